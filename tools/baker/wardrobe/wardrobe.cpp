@@ -103,3 +103,10 @@ void save_item(const BakeContext& ctx, const ItemCanvas& item, const std::string
 }
 
 }  // namespace baker::wardrobe
+
+namespace baker {
+void bake_wardrobe(const BakeContext& ctx) {
+    wardrobe::bake_character_and_head(ctx);
+    wardrobe::bake_clothes(ctx);
+}
+}  // namespace baker
