@@ -75,6 +75,10 @@ void highlight(cairo_t* cr, double x, double y, double w, double h, double stren
 void drop_shadow(cairo_t* cr, double x, double y, double w, double h, double radius, double offset = 8.0);
 /// Centred text in the house font (Quicksand, bold if asked), in the given colour.
 void draw_text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgba color, bool bold = true);
+/// Adds the outlines of centred house-font text to the current path (for word art: fill, then stroke).
+void text_path(cairo_t* cr, const std::string& text, double cx, double cy, double size, bool bold = true);
+/// Width in pixels of the text at that size in the house font.
+double text_width(cairo_t* cr, const std::string& text, double size, bool bold = true);
 
 /// The house palette.
 namespace palette {

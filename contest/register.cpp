@@ -1,0 +1,5 @@
+#include "shell/game.h"
+
+namespace contest {
+void register_components() {}
+}  // namespace contest

@@ -1,0 +1,72 @@
+#include "ads.h"
+
+#include "../core/log.h"
+#include "../time/clock.h"
+
+namespace tw {
+
+namespace {
+AdsService* g_service = nullptr;
+}
+
+AdsService& AdsService::main() { return g_service ? *g_service : HouseAds::main(); }
+void AdsService::set_main(AdsService* service) { g_service = service; }
+
+HouseAds& HouseAds::main() {
+    static HouseAds ads;
+    static ScriptedPresenter scripted;
+    if (!ads.presenter_) ads.presenter_ = &scripted;
+    return ads;
+}
+
+void ScriptedPresenter::rewarded(std::function<void(bool)> done) {
+    pending_ = std::move(done);
+    answer_ = next == Rewarded::Complete;
+    asked_at_ = Clock::main().frame();
+}
+
+void ScriptedPresenter::update() {
+    if (!pending_ || Clock::main().frame() <= asked_at_) return;
+    auto done = std::move(pending_);
+    pending_ = nullptr;
+    done(answer_);
+}
+
+void HouseAds::initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    Log::line("ads initialised (house adverts)");
+}
+
+void HouseAds::show_interstitial() {
+    ++interstitial_requests_;
+    const double now = Clock::main().now();
+    if (now < kQuietStart || (last_shown_ >= 0 && now - last_shown_ < kMinGap)) {
+        Log::line("interstitial skipped: too soon for a young player");
+        return;
+    }
+    last_shown_ = now;
+    ++interstitials_shown_;
+    Log::line("interstitial shown");
+    if (presenter_) presenter_->interstitial();
+}
+
+void HouseAds::show_rewarded(RewardedCallback done) {
+    ++rewarded_requests_;
+    if (!presenter_) {
+        if (done) done(false, "house");
+        return;
+    }
+    presenter_->rewarded([done = std::move(done)](bool completed) {
+        Log::line(std::string("rewarded video ") + (completed ? "completed" : "not completed"));
+        if (done) done(completed, "house");
+    });
+}
+
+void HouseAds::show_banner(bool visible) { banner_ = visible; }
+
+void HouseAds::update() {
+    if (presenter_) presenter_->update();
+}
+
+}  // namespace tw

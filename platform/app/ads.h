@@ -1,0 +1,83 @@
+// The ads service the game talks to, and the stand-in that serves our own
+// house adverts. Pacing for young players lives here: no interstitial in the
+// first 60 s after launch, none within 45 s of the last one shown.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tw {
+
+/// Called on the main thread when a rewarded video closes.
+using RewardedCallback = std::function<void(bool completed, const std::string& advertiser)>;
+
+class AdsService {
+public:
+    virtual ~AdsService() = default;
+    virtual void initialize() = 0;
+    virtual void show_interstitial() = 0;
+    virtual void show_rewarded(RewardedCallback done) = 0;
+    virtual void show_banner(bool visible) = 0;
+    virtual bool initialized() const = 0;
+
+    static AdsService& main();
+    static void set_main(AdsService* service);
+};
+
+/// How a house advert is put in front of the player: the window back end
+/// draws an overlay; headless answers as the driver says, on the next frame.
+class AdPresenter {
+public:
+    enum class Rewarded { Complete, Abort, NoFill };
+    virtual ~AdPresenter() = default;
+    virtual void interstitial() = 0;
+    /// Must call `done(completed)` later, on the main thread (never from inside this call).
+    virtual void rewarded(std::function<void(bool completed)> done) = 0;
+    virtual void update() {}
+};
+
+/// Headless presenter: rewarded videos answer on the next frame as set.
+class ScriptedPresenter : public AdPresenter {
+public:
+    Rewarded next = Rewarded::Complete;
+    void interstitial() override {}
+    void rewarded(std::function<void(bool)> done) override;
+    void update() override;
+
+private:
+    std::function<void(bool)> pending_;
+    bool answer_ = false;
+    unsigned long long asked_at_ = 0;  ///< frame of the request
+};
+
+class HouseAds : public AdsService {
+public:
+    void initialize() override;
+    bool initialized() const override { return initialized_; }
+    void show_interstitial() override;
+    void show_rewarded(RewardedCallback done) override;
+    void show_banner(bool visible) override;
+
+    /// Called once per frame by the engine (delivers callbacks).
+    void update();
+    void set_presenter(AdPresenter* presenter) { presenter_ = presenter; }
+    AdPresenter* presenter() const { return presenter_; }
+
+    int interstitial_requests() const { return interstitial_requests_; }
+    int interstitials_shown() const { return interstitials_shown_; }
+    int rewarded_requests() const { return rewarded_requests_; }
+    bool banner_visible() const { return banner_; }
+
+    static constexpr double kQuietStart = 60;  ///< seconds after launch with no interstitial
+    static constexpr double kMinGap = 45;      ///< seconds between interstitials
+
+    static HouseAds& main();
+
+private:
+    AdPresenter* presenter_ = nullptr;
+    bool initialized_ = false, banner_ = false;
+    int interstitial_requests_ = 0, interstitials_shown_ = 0, rewarded_requests_ = 0;
+    double last_shown_ = -1;
+};
+
+}  // namespace tw

@@ -1,0 +1,132 @@
+#include "launch.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "../core/log.h"
+#include "../driver/driver.h"
+#include "../engine/engine.h"
+#include "../scene/scene.h"
+#include "../resources/resources.h"
+#include "../scenefile/loader.h"
+
+#ifndef TWIRL_SOURCE_DATA
+#define TWIRL_SOURCE_DATA ""
+#endif
+
+namespace tw {
+
+std::optional<LaunchOptions> parse_launch(int argc, char** argv) {
+    LaunchOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", a.c_str());
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--check-scenes") {
+            o.check_scenes = true;
+        } else if (a == "--script" || a == "--seed" || a == "--data-dir" || a == "--resources" || a == "--game-data") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (a == "--script") o.script = v;
+            if (a == "--data-dir") o.data_dir = v;
+            if (a == "--resources") o.resources = v;
+            if (a == "--game-data") o.game_data = v;
+            if (a == "--seed") {
+                char* end = nullptr;
+                o.seed = std::strtoull(v, &end, 10);
+                if (*end) {
+                    std::fprintf(stderr, "--seed needs a whole number\n");
+                    return std::nullopt;
+                }
+            }
+        } else {
+            std::fprintf(stderr,
+                         "unknown argument %s\nusage: twirl [--headless] [--script FILE] [--seed N] [--data-dir DIR]\n",
+                         a.c_str());
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::filesystem::path xdg_data_dir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "twirl-squish";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "twirl-squish";
+    return std::filesystem::current_path() / ".twirl-squish";
+}
+
+void resolve_defaults(LaunchOptions& o, const std::filesystem::path& program) {
+    const auto here = std::filesystem::absolute(program).parent_path();
+    if (o.resources.empty()) o.resources = here / "resources";
+    if (o.game_data.empty()) {
+        o.game_data = std::filesystem::exists(here / "data" / "scenes") ? here / "data" : std::filesystem::path(TWIRL_SOURCE_DATA);
+    }
+}
+
+int run_headless(const LaunchOptions& o) {
+    EngineOptions e;
+    e.data_dir = o.game_data;
+    e.resources_dir = o.resources;
+    e.store_file = (o.data_dir.empty() ? xdg_data_dir() : o.data_dir) / "settings.db";
+    e.fixed_step = true;
+    e.seed = o.seed;
+    Driver driver;
+    if (!o.script.empty()) {
+        std::string error;
+        if (!driver.load(o.script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    Engine& engine = Engine::main();
+    try {
+        engine.start(e);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "%s\n", ex.what());
+        return 2;
+    }
+    if (o.script.empty()) {
+        // Nothing to drive: a headless run plays ten seconds and stops.
+        for (int i = 0; i < 600; ++i) engine.frame();
+        engine.shutdown();
+        return 0;
+    }
+    for (int frames = driver.run_until_wait(); !driver.finished() || frames > 0; frames = driver.run_until_wait()) {
+        for (int i = 0; i < frames; ++i) engine.frame();
+    }
+    driver.print_summary();
+    engine.shutdown();
+    return driver.exit_code();
+}
+
+int check_all_scenes(const LaunchOptions& o) {
+    int broken = 0;
+    auto& loader = SceneLoader::main();
+    try {
+        loader.set_data_dir(o.game_data);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "%s\n", ex.what());
+        return 2;
+    }
+    Resources::main().set_root(o.resources);
+    for (const auto& entry : loader.build_table()) {
+        try {
+            auto scene = loader.build(entry.index);
+            std::printf("scene %d %s: ok\n", entry.index, entry.name.c_str());
+        } catch (const std::exception& ex) {
+            std::printf("scene %d %s: %s\n", entry.index, entry.name.c_str(), ex.what());
+            ++broken;
+        }
+    }
+    return broken ? 1 : 0;
+}
+
+}  // namespace tw

@@ -1,0 +1,34 @@
+// Command line of the game and the two ways to run it.
+//
+//   twirl [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--resources DIR] [--game-data DIR]
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tw {
+
+struct LaunchOptions {
+    bool headless = false;
+    std::filesystem::path script;     ///< play script for the driver (empty: play normally)
+    unsigned long long seed = 0;      ///< 0: the built-in seed
+    std::filesystem::path data_dir;   ///< where the settings store lives (empty: the back end's folder)
+    std::filesystem::path resources;  ///< baked resources (default: next to the program)
+    std::filesystem::path game_data;  ///< scenes and tables (default: next to the program, else the source tree)
+    bool check_scenes = false;        ///< load every scene of the build table and report, then exit
+};
+
+/// Parses argv; nothing (with a message on stderr) when the arguments are wrong.
+std::optional<LaunchOptions> parse_launch(int argc, char** argv);
+/// Fills in the default folders.
+void resolve_defaults(LaunchOptions& options, const std::filesystem::path& program);
+/// The XDG data folder of the game (headless runs).
+std::filesystem::path xdg_data_dir();
+
+/// No window, no sound device, frames of exactly 1/60 s as fast as the machine allows.
+int run_headless(const LaunchOptions& options);
+/// Loads every scene of the build table once; prints each refusal; 0 when all load.
+int check_all_scenes(const LaunchOptions& options);
+
+}  // namespace tw

@@ -1,0 +1,68 @@
+// Audio sources and the back-end interface that plays them.
+#pragma once
+
+#include "../resources/resources.h"
+#include "../scene/component.h"
+#include "../scenefile/registry.h"
+
+namespace tw {
+
+/// Plays clips. Voices are ids handed out by the back end.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual int play(const AudioClip& clip, bool loop, float volume) = 0;
+    virtual void stop(int voice) = 0;
+    virtual bool playing(int voice) const = 0;
+    virtual void set_volume(int voice, float volume) = 0;
+    /// Pauses or resumes every voice (the window lost focus).
+    virtual void pause_all(bool paused) = 0;
+
+    static AudioBackend& main();
+    static void set_main(AudioBackend* backend);
+};
+
+/// Keeps the state truthfully without a sound device: a clip that does not
+/// loop stops "playing" once its length of game time has passed.
+class SilentAudio : public AudioBackend {
+public:
+    int play(const AudioClip& clip, bool loop, float volume) override;
+    void stop(int voice) override;
+    bool playing(int voice) const override;
+    void set_volume(int, float) override {}
+    void pause_all(bool paused) override;
+
+private:
+    struct Voice {
+        int id;
+        double ends_at;  ///< game time; infinity when looping
+        bool loop;
+    };
+    std::vector<Voice> voices_;
+    int next_ = 1;
+    double paused_at_ = -1;
+};
+
+class AudioSource : public Component {
+public:
+    const AudioClip* clip = nullptr;
+    bool loop = false;
+    bool play_on_awake = false;  ///< plays whenever its object becomes active
+    float volume = 1;            ///< 0..1
+
+    /// Plays the clip from the beginning (stopping what this source played before).
+    void play();
+    void stop();
+    bool is_playing() const;
+    void set_volume(float v);
+
+    void on_enable() override;
+    void on_disable() override;
+    ~AudioSource() override;
+    static void describe(TypeBuilder<AudioSource>& t);
+
+private:
+    int voice_ = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,108 @@
+#include "engine.h"
+
+#include "../app/ads.h"
+#include "../app/app_services.h"
+#include "../audio/audio_source.h"
+#include "../core/log.h"
+#include "../core/random.h"
+#include "../input/input.h"
+#include "../input/pointer_router.h"
+#include "../render/draw_list.h"
+#include "../resources/resources.h"
+#include "../scene/component.h"
+#include "../scene/scene.h"
+#include "../scenefile/loader.h"
+#include "../store/settings_store.h"
+#include "../time/clock.h"
+#include "../time/invoke.h"
+#include "../time/routine.h"
+#include "../tween/tween.h"
+
+namespace tw {
+
+Engine& Engine::main() {
+    static Engine engine;
+    return engine;
+}
+
+Clock& Clock::main() {
+    static Clock clock;
+    return clock;
+}
+
+void Engine::start(const EngineOptions& o) {
+    Clock::main() = Clock{};
+    Clock::main().set_fixed_step(o.fixed_step);
+    if (o.seed) Random::seed(o.seed);
+    Resources::main().set_root(o.resources_dir);
+    AppServices::main().set_config(AppConfig::load(o.data_dir / "app.json"));
+    if (o.store_file.empty())
+        SettingsStore::main().open_in_memory();
+    else
+        SettingsStore::main().open(o.store_file);
+
+    auto& loader = SceneLoader::main();
+    loader.set_data_dir(o.data_dir);
+    auto& scenes = SceneManager::main();
+    scenes.set_name_lookup([](std::string_view name) { return SceneLoader::main().index_of(name); });
+    scenes.set_builder([](int index) -> std::unique_ptr<Scene> {
+        try {
+            Input::main().forget_objects();
+            PointerRouter::main().reset();
+            return SceneLoader::main().build(index);
+        } catch (const std::exception& e) {
+            Log::line(std::string("scene refused: ") + e.what());
+            return nullptr;
+        }
+    });
+    scenes.load_now(0);
+}
+
+void Engine::start_pending() {
+    // Index loop over a copy-free list: start() may create objects, which join next frame.
+    const auto& list = SceneManager::main().components();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->started_ || !c->awoken_ || !c->enabled || !c->object().active_in_hierarchy()) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::frame(double real_seconds) {
+    if (paused_) return;
+    auto& scenes = SceneManager::main();
+    Clock::main().advance(real_seconds);                         // 1. time
+    start_pending();                                             // 2. start
+    Input::main().begin_frame();                                 // 3. input
+    DrawList::main().build();
+    PointerRouter::main().route();
+    {                                                            // 4. frame callbacks
+        const auto& list = scenes.components();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (c->started_ && c->enabled && c->object().active_in_hierarchy()) c->update();
+        }
+    }
+    RoutineScheduler::main().resume_due();                       // 5. routines
+    InvokeQueue::main().run_due();                               // 6. delayed calls
+    Tweens::main().update(static_cast<float>(Clock::main().delta()));  // 7. tweens
+    HouseAds::main().update();                                   // 8. ads answers
+    scenes.end_of_frame();                                       // 9. removals, scene switch
+}
+
+void Engine::set_paused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    AudioBackend::main().pause_all(paused);
+}
+
+void Engine::shutdown() {
+    SceneManager::main().clear();
+    RoutineScheduler::main().clear();
+    InvokeQueue::main().clear();
+    Tweens::main().clear();
+    SettingsStore::main().close();
+}
+
+}  // namespace tw

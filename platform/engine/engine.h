@@ -1,0 +1,49 @@
+// The engine: owns the main loop's order of work and ties the pieces
+// together. A back end (window or headless) feeds input and calls frame().
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tw {
+
+struct EngineOptions {
+    std::filesystem::path data_dir;       ///< the game's data/ folder (scenes, tables, app.json)
+    std::filesystem::path resources_dir;  ///< baked sprites and sounds
+    std::filesystem::path store_file;     ///< the settings store (empty: in memory)
+    bool fixed_step = true;               ///< frames of exactly 1/60 s (headless)
+    unsigned long long seed = 0;          ///< random seed; 0 keeps the built-in one
+};
+
+class Engine {
+public:
+    /// Sets everything up and loads scene 0. Throws SceneError when the build table cannot be read.
+    void start(const EngineOptions& options);
+    /// One frame. The order of work, written down once:
+    ///  1. time: the clock advances (1/60 s in headless mode);
+    ///  2. start: components that have not started yet, in scene order;
+    ///  3. input: queued pointer events become this frame's state; the UI takes
+    ///     them first (buttons, scroll views, sliders), then 2D colliders;
+    ///  4. frame callbacks (update) of active, enabled components, in scene order;
+    ///  5. waiting routines whose wait is over resume;
+    ///  6. delayed and repeating calls that are due run;
+    ///  7. tweens advance, then their completion actions run;
+    ///  8. the ads service delivers answers (on the main thread);
+    ///  9. end of frame: removals, then the scene switch if one was asked for
+    ///     (the new scene wakes now and starts in the next frame's step 2).
+    void frame(double real_seconds = 1.0 / 60);
+    /// Tears everything down (scenes, routines, tweens).
+    void shutdown();
+
+    /// Called by the back end when the app is paused (minimised, focus lost on a phone) or resumed.
+    void set_paused(bool paused);
+    bool paused() const { return paused_; }
+
+    static Engine& main();
+
+private:
+    void start_pending();
+    bool paused_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,137 @@
+#include "particles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "../render/sprite_renderer.h"
+#include "../scene/object.h"
+#include "../time/clock.h"
+#include "../ui/image.h"
+
+namespace tw {
+
+void ParticleEmitter::describe(TypeBuilder<ParticleEmitter>& t) {
+    t.field("sprite", &ParticleEmitter::sprite, "particle picture")
+        .field("color", &ParticleEmitter::color, "colour at birth")
+        .field("end_color", &ParticleEmitter::end_color, "colour at the end of life")
+        .field("rate", &ParticleEmitter::rate, "particles per second while playing")
+        .field("burst", &ParticleEmitter::burst, "particles born at once on play")
+        .field("lifetime", &ParticleEmitter::lifetime, "seconds")
+        .field("speed", &ParticleEmitter::speed, "world units per second")
+        .field("spread", &ParticleEmitter::spread, "degrees around the direction")
+        .field("direction", &ParticleEmitter::direction, "degrees; 90 = up")
+        .field("gravity", &ParticleEmitter::gravity, "downward pull")
+        .field("start_size", &ParticleEmitter::start_size, "world units")
+        .field("end_size", &ParticleEmitter::end_size, "world units")
+        .field("duration", &ParticleEmitter::duration, "seconds of emission per play; 0 = until stopped")
+        .field("play_on_awake", &ParticleEmitter::play_on_awake, "plays when the scene starts")
+        .field("world_space", &ParticleEmitter::world_space, "particles stay where born")
+        .field("max_particles", &ParticleEmitter::max_particles, "cap on live particles")
+        .field("sorting_order", &ParticleEmitter::sorting_order, "150 by default")
+        .field("floor_y", &ParticleEmitter::floor_y, "world y below which a particle collides");
+}
+
+void ParticleEmitter::awake() {
+    particles_.reserve(static_cast<std::size_t>(std::max(0, max_particles)));
+    if (play_on_awake) play();
+}
+
+void ParticleEmitter::play() {
+    playing_ = true;
+    played_for_ = 0;
+    emit_debt_ = 0;
+    for (int i = 0; i < burst; ++i) emit();
+}
+
+void ParticleEmitter::stop() { playing_ = false; }
+
+void ParticleEmitter::emit() {
+    if (static_cast<int>(particles_.size()) >= max_particles) return;
+    std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
+    const float deg = direction + unit(random_) * spread;
+    const float rad = deg * std::numbers::pi_v<float> / 180.0f;
+    const float v = speed * (0.75f + 0.5f * (unit(random_) + 0.5f));
+    Particle p;
+    p.position = world_space ? object().world_position() : Vec3{};
+    p.velocity = {std::cos(rad) * v, std::sin(rad) * v, 0};
+    p.life = lifetime * (0.8f + 0.4f * (unit(random_) + 0.5f));
+    p.size = start_size;
+    p.spin = unit(random_) * 180;
+    particles_.push_back(p);
+}
+
+void ParticleEmitter::update() {
+    const float dt = static_cast<float>(Clock::main().delta());
+    if (playing_) {
+        played_for_ += dt;
+        emit_debt_ += rate * dt;
+        while (emit_debt_ >= 1) {
+            emit();
+            emit_debt_ -= 1;
+        }
+        if (duration > 0 && played_for_ >= duration) playing_ = false;
+    }
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position = p.position + p.velocity * dt;
+        p.angle += p.spin * dt;
+        const float t = std::min(1.0f, p.age / p.life);
+        p.size = start_size + (end_size - start_size) * t;
+        if (p.position.y < floor_y && on_particle_collision) {
+            on_particle_collision(p.position);
+            p.age = p.life;
+        }
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+}
+
+Animator::State Codec<Animator::State>::load(const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("name") || !j.contains("frames"))
+        throw FieldError("expected {\"name\": …, \"frames\": [sprite paths], \"fps\": n, \"loop\": true}");
+    Animator::State s;
+    s.name = Codec<std::string>::load(j["name"], ctx);
+    s.frames = Codec<std::vector<const Sprite*>>::load(j["frames"], ctx);
+    if (j.contains("fps")) s.fps = Codec<float>::load(j["fps"], ctx);
+    if (j.contains("loop")) s.loop = Codec<bool>::load(j["loop"], ctx);
+    return s;
+}
+
+void Animator::describe(TypeBuilder<Animator>& t) {
+    t.field("states", &Animator::states, "named flip-book states")
+        .field("default_state", &Animator::default_state, "played at start");
+}
+
+void Animator::play(const std::string& name) {
+    for (auto& s : states) {
+        if (s.name != name) continue;
+        state_ = &s;
+        current_ = name;
+        time_ = 0;
+        if (!s.frames.empty()) show_frame(s.frames.front());
+        return;
+    }
+}
+
+void Animator::start() {
+    if (!default_state.empty()) play(default_state);
+}
+
+void Animator::update() {
+    if (!state_ || state_->frames.empty() || state_->fps <= 0) return;
+    time_ += static_cast<float>(Clock::main().delta());
+    auto frame = static_cast<std::size_t>(time_ * state_->fps);
+    const std::size_t n = state_->frames.size();
+    frame = state_->loop ? frame % n : std::min(frame, n - 1);
+    show_frame(state_->frames[frame]);
+}
+
+void Animator::show_frame(const Sprite* sprite) {
+    if (auto* r = object().get<SpriteRenderer>())
+        r->sprite = sprite;
+    else if (auto* i = object().get<Image>())
+        i->sprite = sprite;
+}
+
+}  // namespace tw

@@ -1,0 +1,137 @@
+#include "pointer_router.h"
+
+#include <cmath>
+
+#include "../render/draw_list.h"
+#include "../render/sprite_renderer.h"
+#include "../scene/component.h"
+#include "../scene/scene.h"
+#include "../ui/button.h"
+#include "../ui/image.h"
+#include "../ui/scroll_view.h"
+#include "collider.h"
+#include "input.h"
+
+namespace tw {
+
+PointerRouter& PointerRouter::main() {
+    static PointerRouter router;
+    return router;
+}
+
+void PointerRouter::reset() {
+    pressed_button_ = pressed_scroll_ = pressed_slider_ = pressed_collider_ = hovered_collider_ = nullptr;
+    dragging_ = false;
+}
+
+GameObject* PointerRouter::ui_hit(Vec2 world) const {
+    const auto& list = DrawList::main().current();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (it->kind != Drawable::Kind::Image) continue;
+        auto* image = static_cast<Image*>(it->component);
+        if (!image->raycast || !image->world_rect().contains(world) || !DrawList::inside_clip(*it, world)) continue;
+        return &image->object();
+    }
+    return nullptr;
+}
+
+GameObject* PointerRouter::collider_hit(Vec2 world) const {
+    const auto& all = SceneManager::main().components();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        auto* c = dynamic_cast<Collider2D*>(*it);
+        if (c && c->enabled && c->object().active_in_hierarchy() && c->contains(world)) return &c->object();
+    }
+    return nullptr;
+}
+
+GameObject* PointerRouter::hit(Vec2 screen) const {
+    const Vec2 world = View::screen_to_world(screen).xy();
+    if (GameObject* o = ui_hit(world)) return o;
+    return collider_hit(world);
+}
+
+void PointerRouter::pointer_callback(GameObject* o, void (*call)(Component&)) {
+    if (!o) return;
+    for (std::size_t i = 0; i < o->components().size(); ++i) {
+        Component& c = *o->components()[i];
+        if (c.enabled) call(c);
+    }
+}
+
+namespace {
+GameObject* owner_of(GameObject* hit, auto pick) {
+    for (GameObject* o = hit; o; o = o->parent())
+        if (pick(*o)) return o;
+    return nullptr;
+}
+constexpr float kDragStart = 0.12f;  // world units a finger moves before a press becomes a scroll
+}  // namespace
+
+void PointerRouter::down(Vec2 screen) {
+    reset();
+    press_at_ = last_ = screen;
+    const Vec2 world = View::screen_to_world(screen).xy();
+    if (GameObject* ui = ui_hit(world)) {
+        pressed_button_ = owner_of(ui, [](GameObject& o) { return o.get<Button>() != nullptr; });
+        pressed_scroll_ = owner_of(ui, [](GameObject& o) { return o.get<ScrollView>() != nullptr; });
+        pressed_slider_ = owner_of(ui, [](GameObject& o) { return o.get<Slider>() != nullptr; });
+        if (pressed_slider_) pressed_slider_->get<Slider>()->set_from_world_x(world.x);
+        return;
+    }
+    pressed_collider_ = collider_hit(world);
+    pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_down(); });
+}
+
+void PointerRouter::move(Vec2 screen) {
+    const Vec2 world = View::screen_to_world(screen).xy();
+    const float ppu = View::pixels_per_unit();
+    if (pressed_slider_) {
+        pressed_slider_->get<Slider>()->set_from_world_x(world.x);
+    } else if (pressed_scroll_) {
+        const float moved = std::abs(screen.y - press_at_.y) / ppu;
+        if (!dragging_ && moved > kDragStart) {
+            dragging_ = true;
+            pressed_button_ = nullptr;  // a scroll is not a tap
+        }
+        if (dragging_) pressed_scroll_->get<ScrollView>()->drag((last_.y - screen.y) / ppu);
+    }
+    last_ = screen;
+    if (!Input::main().held() || pressed_collider_) {
+        GameObject* over = ui_hit(world) ? nullptr : collider_hit(world);
+        if (over && over != hovered_collider_) pointer_callback(over, [](Component& c) { c.on_pointer_enter(); });
+        hovered_collider_ = over;
+    }
+}
+
+void PointerRouter::up(Vec2 screen) {
+    const Vec2 world = View::screen_to_world(screen).xy();
+    auto& scenes = SceneManager::main();
+    if (pressed_button_ && scenes.contains(pressed_button_)) {
+        GameObject* over = ui_hit(world);
+        auto* button = pressed_button_->get<Button>();
+        if (over && over->is_descendant_of(pressed_button_) && button->interactable && button->enabled &&
+            pressed_button_->active_in_hierarchy()) {
+            Input::main().set_selected(pressed_button_);
+            button->on_click.fire();
+        }
+    }
+    if (pressed_collider_ && scenes.contains(pressed_collider_))
+        pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_up(); });
+    reset();
+}
+
+void PointerRouter::route() {
+    Input& input = Input::main();
+    for (const auto& e : input.frame_events_) {
+        if (e.finger != 0) continue;  // UI and colliders follow the primary pointer
+        switch (e.kind) {
+            case Input::Pending::Down: down(e.position); break;
+            case Input::Pending::Move: move(e.position); break;
+            case Input::Pending::Up: up(last_); break;
+        }
+    }
+    if (input.held() && pressed_collider_ && SceneManager::main().contains(pressed_collider_))
+        pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_held(); });
+}
+
+}  // namespace tw

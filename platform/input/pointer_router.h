@@ -1,0 +1,43 @@
+// Routes this frame's pointer events: the UI takes the pointer first
+// (buttons, scroll views, sliders), and only what the UI does not take
+// reaches the 2D colliders behind it.
+#pragma once
+
+#include "../core/math.h"
+
+namespace tw {
+
+class GameObject;
+class Button;
+class ScrollView;
+class Slider;
+
+class PointerRouter {
+public:
+    /// Handles the events that Input::begin_frame applied this frame.
+    void route();
+    /// The object a tap at this screen point would reach: the topmost UI image, else the topmost collider.
+    GameObject* hit(Vec2 screen) const;
+    /// Forgets the objects of a finished press (scene switch).
+    void reset();
+
+    static PointerRouter& main();
+
+private:
+    void down(Vec2 screen);
+    void move(Vec2 screen);
+    void up(Vec2 screen);
+    GameObject* ui_hit(Vec2 world) const;
+    GameObject* collider_hit(Vec2 world) const;
+    void pointer_callback(GameObject* o, void (*call)(class Component&));
+
+    GameObject* pressed_button_ = nullptr;
+    GameObject* pressed_scroll_ = nullptr;
+    GameObject* pressed_slider_ = nullptr;
+    GameObject* pressed_collider_ = nullptr;
+    GameObject* hovered_collider_ = nullptr;
+    Vec2 press_at_, last_;
+    bool dragging_ = false;
+};
+
+}  // namespace tw

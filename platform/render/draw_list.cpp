@@ -1,0 +1,84 @@
+#include "draw_list.h"
+
+#include <algorithm>
+
+#include "../fx/particles.h"
+#include "../scene/scene.h"
+#include "../ui/image.h"
+#include "../ui/scroll_view.h"
+#include "sprite_renderer.h"
+
+namespace tw {
+
+DrawList& DrawList::main() {
+    static DrawList list;
+    return list;
+}
+
+namespace {
+const ScrollView* clip_of(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (auto* sv = p->get<ScrollView>()) return sv;
+    return nullptr;
+}
+
+bool fill(Drawable& d, Component* c) {
+    if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
+        d.kind = Drawable::Kind::Sprite;
+        d.order = s->sorting_order;
+    } else if (auto* i = dynamic_cast<Image*>(c)) {
+        d.kind = Drawable::Kind::Image;
+        d.order = i->sorting_order;
+    } else if (auto* t = dynamic_cast<Text*>(c)) {
+        d.kind = Drawable::Kind::Text;
+        d.order = t->sorting_order;
+    } else if (auto* p = dynamic_cast<ParticleEmitter*>(c)) {
+        d.kind = Drawable::Kind::Particles;
+        d.order = p->sorting_order;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int current_order(const Drawable& d) {
+    switch (d.kind) {
+        case Drawable::Kind::Sprite: return static_cast<SpriteRenderer*>(d.component)->sorting_order;
+        case Drawable::Kind::Image: return static_cast<Image*>(d.component)->sorting_order;
+        case Drawable::Kind::Text: return static_cast<Text*>(d.component)->sorting_order;
+        case Drawable::Kind::Particles: return static_cast<ParticleEmitter*>(d.component)->sorting_order;
+    }
+    return 0;
+}
+}  // namespace
+
+const std::vector<Drawable>& DrawList::build() {
+    auto& scenes = SceneManager::main();
+    const auto& components = scenes.components();
+    if (scenes.version() != version_) {
+        all_.clear();
+        int index = 0;
+        for (Component* c : components) {
+            Drawable d{Drawable::Kind::Sprite, c, nullptr, 0, index++};
+            if (!fill(d, c)) continue;
+            d.clip = clip_of(c->object());
+            all_.push_back(d);
+        }
+        version_ = scenes.version();
+        visible_.reserve(all_.size());
+    }
+    visible_.clear();
+    for (Drawable d : all_) {
+        if (!d.component->enabled || !d.component->object().active_in_hierarchy()) continue;
+        d.order = current_order(d);
+        visible_.push_back(d);
+    }
+    std::sort(visible_.begin(), visible_.end(), [](const Drawable& a, const Drawable& b) {
+        return a.order != b.order ? a.order < b.order : a.tree_index < b.tree_index;
+    });
+    return visible_;
+}
+
+bool DrawList::inside_clip(const Drawable& d, Vec2 world) { return !d.clip || d.clip->viewport().contains(world); }
+
+}  // namespace tw

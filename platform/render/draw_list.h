@@ -1,0 +1,39 @@
+// What is drawn this frame, in draw order: sorting order first, then scene
+// order. The renderer reads it; hit tests walk it from the top.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "../core/math.h"
+
+namespace tw {
+
+class Component;
+class ScrollView;
+class ParticleEmitter;
+
+struct Drawable {
+    enum class Kind : std::uint8_t { Sprite, Image, Text, Particles } kind;
+    Component* component;
+    const ScrollView* clip;  ///< the scroll view whose viewport clips it, or null
+    int order;
+    int tree_index;
+};
+
+class DrawList {
+public:
+    /// The visible drawables (active, enabled), sorted; rebuilt on each call.
+    const std::vector<Drawable>& build();
+    const std::vector<Drawable>& current() const { return visible_; }
+    /// True when the point lies inside the drawable's clip viewport (or it has none).
+    static bool inside_clip(const Drawable& d, Vec2 world);
+
+    static DrawList& main();
+
+private:
+    std::vector<Drawable> all_, visible_;
+    std::uint64_t version_ = ~0ULL;
+};
+
+}  // namespace tw

@@ -1,0 +1,108 @@
+// A named node of the scene tree: transform, active flag, ordered children
+// and components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../core/math.h"
+
+namespace tw {
+
+class Component;
+class Scene;
+
+class GameObject {
+public:
+    explicit GameObject(std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+
+    // --- transform (local to the parent; rotation in degrees, Euler x, y, z) ---
+    Vec3 position;         ///< local position, world units
+    Vec3 rotation;         ///< local rotation, degrees
+    Vec3 scale{1, 1, 1};   ///< local scale
+    /// Layout rectangle of UI objects: size in world units (0 = the sprite's own size) and pivot (0..1).
+    Vec2 size;
+    Vec2 pivot{0.5f, 0.5f};
+
+    Vec3 world_position() const;
+    Vec3 world_scale() const;
+    /// Converts a point of this object's local space to world space (rotation about z only).
+    Vec3 to_world(Vec3 local) const;
+    Vec3 to_local(Vec3 world) const;
+    /// The object's layout rectangle in world space (size scaled by the world scale).
+    Rect world_rect() const;
+
+    // --- activity ---
+    bool active_self() const { return active_; }
+    bool active_in_hierarchy() const;
+    /// Activates or deactivates; components get on_enable / on_disable as their hierarchy state changes.
+    void set_active(bool active);
+
+    // --- tree ---
+    GameObject* parent() const { return parent_; }
+    int child_count() const { return static_cast<int>(children_.size()); }
+    /// Child at index, or null when out of range.
+    GameObject* child(int index) const;
+    /// Direct child by name, or null.
+    GameObject* child(std::string_view name) const;
+    /// Index among the parent's children (or the scene's roots).
+    int sibling_index() const;
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    /// Adds a new empty child as the last child.
+    GameObject& add_child(std::string name);
+    /// Moves this object under `new_parent` (null = a root of its scene) as the last child, keeping local values.
+    void set_parent(GameObject* new_parent);
+    Scene* scene() const { return scene_; }
+    /// True when `ancestor` is this object or one of its ancestors.
+    bool is_descendant_of(const GameObject* ancestor) const;
+    /// "A/B/C" from the root.
+    std::string path() const;
+
+    // --- components ---
+    template <class T> T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    /// The first T on this object or its nearest ancestor that has one.
+    template <class T> T* get_in_parent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->get<T>()) return t;
+        return nullptr;
+    }
+    template <class T, class... Args> T& add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    void attach(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    bool pending_destroy() const { return pending_destroy_; }
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    void set_scene_recursive(Scene* scene);
+    void propagate_activity(bool was_active);
+    void mark_tree_dirty() const;
+
+    std::string name_;
+    bool active_ = true;
+    bool pending_destroy_ = false;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace tw

@@ -1,0 +1,270 @@
+#include "scene.h"
+
+#include <algorithm>
+
+#include "../core/log.h"
+#include "../scenefile/registry.h"
+#include "../time/clock.h"
+#include "../tween/tween.h"
+#include "component.h"
+
+namespace tw {
+
+Scene::~Scene() {
+    // Last root first, so that later objects (which may point at earlier ones) go first.
+    while (!roots_.empty()) roots_.pop_back();
+}
+
+GameObject& Scene::add_root(std::string name) {
+    auto o = std::make_unique<GameObject>(std::move(name));
+    return adopt_root(std::move(o));
+}
+
+GameObject& Scene::adopt_root(std::unique_ptr<GameObject> object) {
+    object->parent_ = nullptr;
+    object->set_scene_recursive(this);
+    roots_.push_back(std::move(object));
+    SceneManager::main().mark_dirty();
+    return *roots_.back();
+}
+
+std::unique_ptr<GameObject> Scene::detach_root(GameObject* object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == object; });
+    if (it == roots_.end()) return nullptr;
+    auto owned = std::move(*it);
+    roots_.erase(it);
+    SceneManager::main().mark_dirty();
+    return owned;
+}
+
+SceneManager& SceneManager::main() {
+    static SceneManager manager;
+    return manager;
+}
+
+void wake_tree(GameObject& root) {
+    // Wake in scene order; only objects active in the hierarchy wake.
+    walk(root, [](GameObject& o) {
+        if (!o.active_in_hierarchy()) return;
+        for (std::size_t i = 0; i < o.components().size(); ++i) {
+            Component& c = *o.components()[i];
+            if (c.awoken()) continue;
+            c.awoken_ = true;
+            c.awake();
+            c.on_enable();
+        }
+    });
+}
+
+void SceneManager::wake(GameObject& root) { wake_tree(root); }
+
+void SceneManager::load(int build_index) {
+    pending_ = build_index;
+}
+
+void SceneManager::load(std::string_view name) {
+    const int index = lookup_ ? lookup_(name) : -1;
+    if (index < 0) {
+        Log::line("no scene named '" + std::string(name) + "' in the build table");
+        return;
+    }
+    load(index);
+}
+
+void SceneManager::load_now(int build_index) {
+    pending_ = build_index;
+    switch_scene();
+}
+
+namespace {
+GameObject* find_in(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view name, bool active_only) {
+    GameObject* found = nullptr;
+    auto visit = [&](auto&& self, GameObject& o) -> void {
+        if (found) return;
+        if (active_only && !o.active_self()) return;  // nothing below an inactive object is active
+        if (o.name() == name && !o.pending_destroy()) {
+            found = &o;
+            return;
+        }
+        for (std::size_t i = 0; i < o.children().size() && !found; ++i) self(self, *o.children()[i]);
+    };
+    for (std::size_t i = 0; i < roots.size() && !found; ++i) visit(visit, *roots[i]);
+    return found;
+}
+}  // namespace
+
+GameObject* SceneManager::find(std::string_view name) const {
+    if (current_)
+        if (auto* o = find_in(current_->roots(), name, true)) return o;
+    return find_in(kept_.roots(), name, true);
+}
+
+GameObject* SceneManager::find_any(std::string_view name) const {
+    if (current_)
+        if (auto* o = find_in(current_->roots(), name, false)) return o;
+    return find_in(kept_.roots(), name, false);
+}
+
+GameObject* SceneManager::find_path(std::string_view path, bool active_only) const {
+    auto slash = path.find('/');
+    const auto head = path.substr(0, slash);
+    GameObject* o = active_only ? find(head) : find_any(head);
+    while (o && slash != std::string_view::npos) {
+        const auto start = slash + 1;
+        slash = path.find('/', start);
+        const auto part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (!part.empty() && part[0] == '#') {
+            int index = -1;
+            try {
+                index = std::stoi(std::string(part.substr(1)));
+            } catch (...) {
+                return nullptr;
+            }
+            o = o->child(index);
+        } else {
+            o = o->child(part);
+        }
+        if (o && active_only && !o->active_self()) return nullptr;
+    }
+    return o;
+}
+
+void SceneManager::for_each(const std::function<void(GameObject&)>& f) const {
+    if (current_)
+        for (auto& r : current_->roots()) walk(*r, f);
+    for (auto& r : kept_.roots()) walk(*r, f);
+}
+
+void SceneManager::keep_alive(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    if (root->scene() == &kept_ || !root->scene()) return;
+    auto owned = root->scene()->detach_root(root);
+    if (owned) kept_.adopt_root(std::move(owned));
+}
+
+namespace {
+void copy_into(const GameObject& from, GameObject& to) {
+    to.position = from.position;
+    to.rotation = from.rotation;
+    to.scale = from.scale;
+    to.size = from.size;
+    to.pivot = from.pivot;
+    if (!from.active_self()) to.set_active(false);
+    for (auto& c : from.components()) to.attach(ComponentRegistry::main().clone(*c));
+    for (auto& child : from.children()) copy_into(*child, to.add_child(child->name()));
+}
+}  // namespace
+
+GameObject& SceneManager::instantiate(const GameObject& original, GameObject* parent) {
+    GameObject* copy;
+    if (parent) {
+        copy = &parent->add_child(original.name());
+    } else {
+        copy = &current_->add_root(original.name());
+    }
+    copy_into(original, *copy);
+    if (copy->active_in_hierarchy()) wake(*copy);
+    dirty_ = true;
+    return *copy;
+}
+
+void SceneManager::destroy(GameObject& object, double delay) {
+    if (delay > 0) {
+        // The first component carries the timer; an object without components goes at once.
+        for (auto& c : object.components()) {
+            GameObject* target = &object;
+            c->invoke_after(delay, [this, target] { destroy(*target); });
+            return;
+        }
+    }
+    if (object.pending_destroy_) return;
+    object.pending_destroy_ = true;
+    doomed_.push_back(&object);
+}
+
+void SceneManager::remove_now(GameObject& object) {
+    // Tweens on the object and its subtree end quietly.
+    walk(object, [](GameObject& o) { Tweens::main().drop_target(&o); });
+    if (object.parent()) {
+        auto& list = object.parent()->children_;
+        std::erase_if(list, [&](auto& c) { return c.get() == &object; });
+    } else if (object.scene()) {
+        object.scene()->detach_root(&object);  // the returned owner dies here
+    }
+    dirty_ = true;
+}
+
+void SceneManager::end_of_frame() {
+    // Removal waits for the frame's end so that callers walking the tree stay valid.
+    while (!doomed_.empty()) {
+        auto doomed = std::move(doomed_);
+        doomed_.clear();
+        // Drop entries whose ancestor is also doomed; removing the ancestor takes them along.
+        std::vector<GameObject*> tops;
+        for (GameObject* o : doomed) {
+            bool covered = false;
+            for (GameObject* p = o->parent(); p && !covered; p = p->parent()) covered = p->pending_destroy_;
+            if (!covered) tops.push_back(o);
+        }
+        for (GameObject* o : tops) remove_now(*o);
+    }
+    if (pending_ >= 0) switch_scene();
+}
+
+void SceneManager::switch_scene() {
+    const int index = pending_;
+    pending_ = -1;
+    if (!builder_) return;
+    if (current_) {
+        for (auto& r : current_->roots()) walk(*r, [](GameObject& o) { Tweens::main().drop_target(&o); });
+        current_.reset();
+    }
+    dirty_ = true;
+    current_ = builder_(index);
+    if (!current_) {
+        Log::line("scene " + std::to_string(index) + " could not be loaded");
+        return;
+    }
+    for (std::size_t i = 0; i < current_->roots().size(); ++i) wake(*current_->roots()[i]);
+}
+
+void SceneManager::clear() {
+    if (current_) {
+        for (auto& r : current_->roots()) walk(*r, [](GameObject& o) { Tweens::main().drop_target(&o); });
+    }
+    current_.reset();
+    for (auto& r : kept_.roots()) walk(*r, [](GameObject& o) { Tweens::main().drop_target(&o); });
+    while (!kept_.roots_.empty()) kept_.roots_.pop_back();
+    doomed_.clear();
+    pending_ = -1;
+    dirty_ = true;
+}
+
+const std::vector<Component*>& SceneManager::components() {
+    if (!dirty_) return components_;
+    components_.clear();
+    auto collect = [&](GameObject& o) {
+        for (auto& c : o.components()) components_.push_back(c.get());
+    };
+    if (current_)
+        for (auto& r : current_->roots()) walk(*r, collect);
+    for (auto& r : kept_.roots()) walk(*r, collect);
+    dirty_ = false;
+    ++version_;
+    return components_;
+}
+
+}  // namespace tw
+
+namespace tw {
+bool SceneManager::contains(const GameObject* object) const {
+    if (!object) return false;
+    bool found = false;
+    auto check = [&](GameObject& o) { found = found || &o == object; };
+    if (current_)
+        for (auto& r : current_->roots()) walk(*r, check);
+    for (auto& r : kept_.roots()) walk(*r, check);
+    return found;
+}
+}  // namespace tw

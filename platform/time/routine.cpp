@@ -1,0 +1,74 @@
+#include "routine.h"
+
+#include "clock.h"
+
+namespace tw {
+namespace {
+// Float sums of frame steps land a hair short of a wait's end.
+constexpr double kEpsilon = 1e-7;
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
+    const Clock& clock = Clock::main();
+    h.promise().wake_at = clock.now() + seconds;
+    h.promise().earliest_frame = clock.frame() + 1;
+}
+
+void WaitFrame::await_suspend(Routine::Handle h) const noexcept {
+    const Clock& clock = Clock::main();
+    h.promise().wake_at = 0;
+    h.promise().earliest_frame = clock.frame() + 1;
+}
+
+RoutineScheduler& RoutineScheduler::main() {
+    static RoutineScheduler scheduler;
+    return scheduler;
+}
+
+void RoutineScheduler::start(Component* owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return;
+    h.resume();
+    if (h.done()) {
+        h.destroy();
+        return;
+    }
+    entries_.push_back({owner, h});
+}
+
+void RoutineScheduler::resume_due() {
+    const Clock& clock = Clock::main();
+    resuming_ = true;
+    // Index loop: routines started while resuming are appended and keep their own wait.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Routine::Handle h = entries_[i].handle;
+        if (!h) continue;
+        auto& p = h.promise();
+        if (clock.frame() < p.earliest_frame || clock.now() + kEpsilon < p.wake_at) continue;
+        h.resume();
+        if (h.done()) {
+            h.destroy();
+            entries_[i].handle = {};
+        }
+    }
+    resuming_ = false;
+    std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+void RoutineScheduler::drop_owner(const Component* owner) {
+    for (auto& e : entries_) {
+        if (e.owner == owner && e.handle) {
+            e.handle.destroy();
+            e.handle = {};
+        }
+    }
+    if (!resuming_) std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+void RoutineScheduler::clear() {
+    for (auto& e : entries_)
+        if (e.handle) e.handle.destroy();
+    entries_.clear();
+}
+
+}  // namespace tw

@@ -1,0 +1,44 @@
+#include <algorithm>
+#include <cmath>
+
+#include "../scene/object.h"
+#include "button.h"
+#include "image.h"
+
+namespace tw {
+
+void Image::describe(TypeBuilder<Image>& t) {
+    t.field("sprite", &Image::sprite, "resource path; none fills with the colour")
+        .field("color", &Image::color, "tint and opacity; white by default")
+        .field("raycast", &Image::raycast, "takes taps and covers what lies behind; true by default")
+        .field("sorting_order", &Image::sorting_order, "higher draws on top; 100 by default")
+        .field("preserve_aspect", &Image::preserve_aspect, "fit without stretching")
+        .field("enabled", &Image::enabled, "shown; true by default");
+}
+
+Rect Image::world_rect() const {
+    const GameObject& o = object();
+    if (o.size.x > 0 && o.size.y > 0) return o.world_rect();
+    const Vec3 s = o.world_scale();
+    const Vec2 native = sprite ? sprite->world_size() : Vec2{1, 1};
+    const float w = native.x * std::abs(s.x), h = native.y * std::abs(s.y);
+    const Vec3 p = o.world_position();
+    return {{p.x + (0.5f - o.pivot.x) * w, p.y + (0.5f - o.pivot.y) * h}, {w / 2, h / 2}};
+}
+
+void Text::describe(TypeBuilder<Text>& t) {
+    t.field("text", &Text::text, "the words shown")
+        .field("font_size", &Text::font_size, "world units; 0.4 by default")
+        .field("color", &Text::color, "dark plum by default")
+        .field("bold", &Text::bold, "true by default")
+        .field("align", &Text::align, "left, center or right")
+        .field("sorting_order", &Text::sorting_order, "101 by default")
+        .field("enabled", &Text::enabled, "shown; true by default");
+}
+
+void Button::describe(TypeBuilder<Button>& t) {
+    t.field("interactable", &Button::interactable, "answers taps; true by default")
+        .field("onClick", &Button::on_click, "handlers called on a tap: \"handler @Object\"");
+}
+
+}  // namespace tw

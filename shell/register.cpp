@@ -1,0 +1,5 @@
+#include "game.h"
+
+namespace shell {
+void register_components() {}
+}  // namespace shell

@@ -1,0 +1,5 @@
+#include "shell/game.h"
+
+namespace slime {
+void register_components() {}
+}  // namespace slime

@@ -1,0 +1,5 @@
+#include "shell/game.h"
+
+namespace studio {
+void register_components() {}
+}  // namespace studio

@@ -1,0 +1,4 @@
+#include "../bake.h"
+namespace baker {
+void bake_contest(const BakeContext&) {}
+}

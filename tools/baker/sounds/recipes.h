@@ -1,0 +1,23 @@
+// The list of every sound the game plays, by family; bake_sounds.cpp makes them all.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sound.h"
+
+namespace baker::sounds {
+
+/// A named sound and how to make it; saved as Audio/<name>.wav.
+struct Recipe {
+    std::string name;
+    std::function<Sound()> make;
+};
+
+std::vector<Recipe> interface_recipes();  ///< button clicks, pop-up chime, contest jingles
+std::vector<Recipe> slime_recipes();      ///< the slime toy's squish, plops and pops
+std::vector<Recipe> ambience_recipes();   ///< the slime toy's ten-second ambient loops
+std::vector<Recipe> music_recipes();      ///< the three looping tunes
+
+}  // namespace baker::sounds
