@@ -207,15 +207,18 @@ void draw_modest_dress(cairo_t* cr) {
 
 }  // namespace
 
+constexpr Window kWindow{-3.0, 5.3, 3.0, -8.9};
+
 void bake_dresses(const BakeContext& ctx) {
-    constexpr Window kWindow{-3.0, 5.3, 3.0, -8.9};
     bake_category(ctx, "dress", kWindow, [](cairo_t* cr, int n) {
         const int count = int(std::size(kDresses));
         draw_dress(cr, kDresses[(n - 1) % count], n);
     });
-    ItemCanvas modest = make_canvas(kWindow);
-    draw_modest_dress(begin_world(modest));
-    modest.canvas.save(ctx, "Dress/Muslim_Dress", modest.meta());
+    queue_job([&ctx] {
+        ItemCanvas modest = make_canvas(kWindow);
+        draw_modest_dress(begin_world(modest));
+        modest.canvas.save(ctx, "Dress/Muslim_Dress", modest.meta());
+    });
 }
 
 }  // namespace baker::wardrobe::clothes

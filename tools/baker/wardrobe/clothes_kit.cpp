@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <utility>
 
@@ -528,14 +532,48 @@ std::string icon_path(const nlohmann::json& category, int n) {
 
 int item_count(const BakeContext& ctx, const std::string& key) { return category(ctx, key)["count"].get<int>(); }
 
+namespace {
+std::vector<std::function<void()>>& job_queue() {
+    static std::vector<std::function<void()>> jobs;
+    return jobs;
+}
+}  // namespace
+
+void queue_job(std::function<void()> job) { job_queue().push_back(std::move(job)); }
+
+void run_queued_jobs(int threads) {
+    std::vector<std::function<void()>> jobs;
+    jobs.swap(job_queue());
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failure_mutex;
+    auto worker = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                jobs[i]();
+            } catch (...) {
+                std::lock_guard lock(failure_mutex);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
 void bake_category(const BakeContext& ctx, const std::string& key, const Window& window,
                    const std::function<void(cairo_t*, int)>& draw) {
     const auto& row = category(ctx, key);
     const int count = row["count"].get<int>();
     for (int n = 1; n <= count; ++n) {
-        ItemCanvas item = make_canvas(window);
-        draw(begin_world(item), n);
-        save_item(ctx, item, sprite_path(row, n), icon_path(row, n));
+        queue_job([&ctx, &row, window, draw, n] {
+            ItemCanvas item = make_canvas(window);
+            draw(begin_world(item), n);
+            save_item(ctx, item, sprite_path(row, n), icon_path(row, n));
+        });
     }
 }
 

@@ -116,7 +116,12 @@ std::string sprite_path(const nlohmann::json& category, int n);
 std::string icon_path(const nlohmann::json& category, int n);
 /// The number of items of a category, from the catalogue.
 int item_count(const BakeContext& ctx, const std::string& key);
-/// Draws and saves every item of a category: draw(cr, n) for n = 1 … count.
+/// Items are baked in parallel: the families queue one job per item and
+/// bake_clothes runs the queue on a few threads (each job owns its canvas).
+void queue_job(std::function<void()> job);
+/// Runs and empties the queue; rethrows the first failure after every thread has stopped.
+void run_queued_jobs(int threads);
+/// Queues the drawing and saving of every item of a category: draw(cr, n) for n = 1 … count.
 void bake_category(const BakeContext& ctx, const std::string& key, const Window& window,
                    const std::function<void(cairo_t*, int)>& draw);
 
