@@ -107,12 +107,12 @@ Sound waves() {
         }
         add(swell, wave, at(start), 1.0f, true);
     }
-    Svf surf[2], fizz[2] = {Svf(4000, 0.7), Svf(4000, 0.7)};
+    Svf surf[2], fizz[2] = {Svf(3500, 0.5), Svf(3500, 0.5)};
     add_bed(mix, rng, 0.6f, 0.15f, [&](float x, std::size_t i, int side) {
         // The right side hears each wave a little later, as if it ran along the shore.
         const float s = swell[(i + n - static_cast<std::size_t>(side) * frames_in(0.25)) % n];
         surf[side].set(300.0 + 1500.0 * s, 0.6);
-        return (0.15f + s) * surf[side].step(x).low + 0.35f * s * s * fizz[side].step(x).high;
+        return (0.15f + s) * surf[side].step(x).low + 0.3f * s * s * fizz[side].step(x).band;
     });
     return finish(mix, Space{.room = {0.6, 0.5}, .reverb = 0.2});
 }
@@ -167,10 +167,10 @@ Sound fire() {
     Mix mix(frames_in(kLoopSeconds), 2, true);
     const std::size_t n = mix.frames();
     OnePole roar[2] = {OnePole(260), OnePole(260)};
-    Svf hiss[2] = {Svf(3500, 0.7), Svf(3500, 0.7)};
+    Svf hiss[2] = {Svf(3000, 0.5), Svf(3000, 0.5)};
     add_bed(mix, rng, 1.0f, 0.1f, [&](float x, std::size_t i, int side) {
         const auto flicker = static_cast<float>(0.5 + 0.5 * wobble(i, n, side, {7, 13, 23, 37}));
-        return 1.6f * flicker * roar[side].lowpass(x) + 0.04f * hiss[side].step(x).high;
+        return 1.6f * flicker * roar[side].lowpass(x) + 0.03f * hiss[side].step(x).band;
     });
     for (int k = 0; k < 320; ++k) {
         // Mostly faint crackles, a few louder ones.
@@ -178,7 +178,7 @@ Sound fire() {
         const auto level = static_cast<float>(0.05 + 0.6 * u * u * u);
         Signal crackle = noise_band(0.006, rng.range(1500, 5000), 1.2, rng);
         process(crackle, [](float x, std::size_t i) { return x * strike(i / double(kRate), 0.0002, 0.0012); });
-        mix.place(crackle, at(rng.range(0, kLoopSeconds)), 2.0f * level, static_cast<float>(rng.range(-0.6, 0.6)),
+        mix.place(crackle, at(rng.range(0, kLoopSeconds)), 5.0f * level, static_cast<float>(rng.range(-0.6, 0.6)),
                   0.2f);
     }
     for (int k = 0; k < 7; ++k)

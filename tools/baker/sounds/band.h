@@ -34,8 +34,8 @@ struct Groove {
 struct Levels {
     float lead = 1.0f;
     float doubling = 0.3f;
-    float strum = 0.45f;
-    float bass = 0.7f;
+    float strum = 0.55f;
+    float bass = 0.55f;
     float pad = 0.2f;
     float kick = 0.5f;
     float clap = 0.16f;

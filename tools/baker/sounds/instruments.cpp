@@ -17,6 +17,13 @@ void scale(Signal& s, float gain) {
     for (float& x : s) x *= gain;
 }
 
+// A raised-cosine fade over the last `seconds`, so that a cut tail does not click.
+void taper(Signal& s, double seconds) {
+    const std::size_t n = std::min(s.size(), frames_in(seconds));
+    for (std::size_t i = 0; i < n; ++i)
+        s[s.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * (i + 0.5) / n));
+}
+
 // A seed from the pitch, so that a note's breath or knock is the same on every bake.
 std::uint64_t seed_of(double hz) {
     std::uint64_t bits = 0;
@@ -71,8 +78,8 @@ Signal pluck(double hz, double held, float velocity, Rng& rng) {
 
     // Excitation: soft noise, plucked a fifth of the way along (which thins the harmonics), without DC.
     std::vector<float> line(static_cast<std::size_t>(n));
-    OnePole soft(900.0 + 2200.0 * velocity);
-    for (float& x : line) x = soft.lowpass(rng.bipolar());
+    OnePole soft1(700.0 + 1800.0 * velocity), soft2(700.0 + 1800.0 * velocity);
+    for (float& x : line) x = soft2.lowpass(soft1.lowpass(rng.bipolar()));
     const int pos_at = n / 5;
     std::vector<float> plucked(line.size());
     for (int i = 0; i < n; ++i) plucked[i] = line[i] - 0.8f * line[(i + n - pos_at) % n];
@@ -85,8 +92,9 @@ Signal pluck(double hz, double held, float velocity, Rng& rng) {
     Signal out(frames_in(length));
     std::size_t pos = 0;
     float last = 0.0f, ap_x = 0.0f, ap_y = 0.0f;
-    OnePole body(2600.0);
-    Adsr gate{0.0005, 0.001, 1.0, release};
+    Svf body(2800.0, 0.6);
+    // A 3 ms rise takes the edge off the pick: softer, rounder strums.
+    Adsr gate{0.003, 0.001, 1.0, release};
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float cur = line[pos];
         const float avg = 0.5f * (cur + last);
@@ -96,9 +104,9 @@ Signal pluck(double hz, double held, float velocity, Rng& rng) {
         ap_y = y;
         line[pos] = y * rho;
         if (++pos == line.size()) pos = 0;
-        out[i] = body.lowpass(cur) * adsr(gate, static_cast<double>(i) / kRate, held);
+        out[i] = body.step(cur).low * adsr(gate, static_cast<double>(i) / kRate, held);
     }
-    scale(out, 1.6f * velocity);
+    scale(out, 2.4f * velocity);
     return out;
 }
 
@@ -146,7 +154,8 @@ Signal pad(double hz, double held, float velocity) {
     OnePole warm1(1400.0), warm2(1400.0);
     const Adsr env{0.25, 0.6, 0.75, release};
     const double step = hz / kRate;
-    double p1 = 0.0, p2 = 0.31, p3 = 0.67;
+    // Nearly in phase at the start: the detuning then drifts them into a slow chorus.
+    double p1 = 0.0, p2 = 0.04, p3 = 0.09;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const float v = (triangle(p1) + triangle(p2) + triangle(p3)) / 3.0f;
@@ -166,6 +175,7 @@ Signal kick(float velocity) {
         const double t = static_cast<double>(i) / kRate;
         out[i] = body.next(48.0 + 70.0 * std::exp(-t / 0.03)) * strike(t, 0.002, 0.09);
     }
+    taper(out, 0.1);
     scale(out, velocity);
     return out;
 }
@@ -177,7 +187,8 @@ Signal shaker(float velocity, Rng& rng) {
         const double t = static_cast<double>(i) / kRate;
         out[i] = air.step(rng.bipolar()).high * strike(t, 0.006, 0.028);
     }
-    scale(out, velocity);
+    taper(out, 0.04);
+    scale(out, 2.5f * velocity);
     return out;
 }
 
@@ -201,7 +212,8 @@ Signal clap(float velocity, Rng& rng) {
                              0.6f * strike(t - 0.018, 0.0005, 0.035);
         out[i] = soft.lowpass(hands.step(rng.bipolar()).band) * bursts;
     }
-    scale(out, 1.8f * velocity);
+    taper(out, 0.05);
+    scale(out, 7.0f * velocity);
     return out;
 }
 

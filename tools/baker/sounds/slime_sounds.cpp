@@ -124,13 +124,13 @@ Sound soap_cut() {
     Signal scrape = white(frames_in(length), rng);
     const Signal texture = grit(length, 0.011, rng);
     Svf band;
-    OnePole body(500.0);
+    OnePole body(500.0), soft1(4500.0), soft2(4500.0);
     const Adsr env{0.06, 0.2, 0.8, 0.15};
     process(scrape, [&](float x, std::size_t i) {
         const double t = static_cast<double>(i) / kRate;
-        band.set(3000.0 - 1300.0 * t / length, 0.9);
+        band.set(2600.0 - 1100.0 * t / length, 0.9);
         const float level = adsr(env, t, length - 0.15) * (0.35f + 0.65f * texture[i]);
-        return (band.step(x).band + 0.6f * body.lowpass(x)) * level;
+        return soft2.lowpass(soft1.lowpass(band.step(x).band + 0.6f * body.lowpass(x))) * level;
     });
     mix.place(scrape, 0, 1.0f, 0, 0.2f);
     Sound sound = mix.render(Space{.room = {0.2, 0.6}, .reverb = 0.15});

@@ -91,7 +91,7 @@ Tune music_box_waltz() {
     t.grooves = {first, second, bridge};
     t.chord_low = 59;
     t.bass_low = 40;
-    t.levels.strum = 0.35f;
+    t.levels.strum = 0.5f;
     t.levels.block = 0.14f;
     t.levels.doubling = 0.18f;
     t.space = Space{.room = {0.6, 0.35}, .reverb = 0.32, .echo_seconds = 0.5, .echo_feedback = 0.35, .echo = 0.2};
