@@ -1,6 +1,7 @@
 // Panels and pop-ups: the nine-slice panel, the menu title, the selection
 // cards and the rate-us, new-item and grown-up pop-ups.
 #include <cmath>
+#include <tuple>
 
 #include "interface.h"
 #include "style.h"
