@@ -1,5 +1,6 @@
 // 64,000 live tweens updated in one frame. Goal: at least 64 tween updates per
-// microsecond (reported as "updates_per_us").
+// microsecond; the "updates" counter reads in millions per second, which is
+// the same number per microsecond (64M/s = the goal).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -30,8 +31,8 @@ void BM_TweenFrame(benchmark::State& state) {
         tweens.update(1.0f / 60);
         benchmark::ClobberMemory();
     }
-    state.counters["updates_per_us"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * count) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["updates"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * count), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TweenFrame)->Arg(64000)->Unit(benchmark::kMicrosecond);
 

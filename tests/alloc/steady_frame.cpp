@@ -1,1 +1,114 @@
-int main() { return 0; }
+// A steady-state frame (no scene load, no new routine or tween) allocates
+// nothing on the heap: the global allocator is replaced by a counting one.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "platform/api.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
+#include "shell/game.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_counting{false};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Busy : tw::Component {
+    tw::Routine long_wait() { co_await tw::wait(1000); }
+    void start() override {
+        start_routine(long_wait());
+        tw::tweens().move_local(object(), {1, 1, 0}, 500.0f);
+        tw::tweens().scale(object(), {2, 2, 1}, 0.5f).loops(100000, tw::LoopKind::Yoyo);
+    }
+    void update() override { object().rotation.z += 1; }
+    static void describe(tw::TypeBuilder<Busy>&) {}
+};
+
+long count_frames(int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) tw::Engine::main().frame();
+    g_counting = false;
+    return g_allocations;
+}
+
+// A hand-made scene with one of every kind of drawable and a busy component.
+void build_busy_scene(tw::Scene& scene) {
+    auto& busy = scene.add_root("Busy");
+    tw::add_component<Busy>(busy);
+    tw::add_component<tw::SpriteRenderer>(busy);
+    auto& label = scene.add_root("Label");
+    tw::add_component<tw::Text>(label).text = "Hello";
+    auto& list = scene.add_root("List");
+    list.size = {2, 4};
+    tw::add_component<tw::ScrollView>(list);
+    auto& content = list.add_child("Content");
+    tw::add_component<tw::GridLayout>(content);
+    for (int i = 0; i < 20; ++i) {
+        auto& item = content.add_child("Item" + std::to_string(i));
+        item.size = {1.5f, 1.5f};
+        tw::add_component<tw::Image>(item);
+        tw::add_component<tw::Button>(item);
+    }
+    auto& sparks = scene.add_root("Sparks");
+    auto& emitter = tw::add_component<tw::ParticleEmitter>(sparks);
+    emitter.play_on_awake = true;
+    emitter.rate = 30;
+    auto& music = scene.add_root("Music");
+    auto& source = tw::add_component<tw::AudioSource>(music);
+    source.loop = true;
+    for (auto& r : scene.roots()) tw::wake_tree(*r);
+}
+
+}  // namespace
+
+int main() {
+    tw::Log::set_echo(false);
+    game::register_all();
+    tw::ComponentRegistry::main().add<Busy>("Busy");
+    int failures = 0;
+
+    auto& scenes = tw::SceneManager::main();
+    scenes.set_builder([](int index) { return std::make_unique<tw::Scene>(index, "busy"); });
+    scenes.load_now(0);
+    build_busy_scene(*scenes.current());
+    for (int i = 0; i < 120; ++i) tw::Engine::main().frame();  // settle: particles reach their cap of life
+    if (long n = count_frames(600); n != 0) {
+        std::printf("a busy hand-made scene allocated %ld times in 600 steady frames\n", n);
+        ++failures;
+    }
+    tw::Engine::main().shutdown();
+
+    // The main menu of the game, once its opening routine is over.
+    tw::EngineOptions options;
+    options.data_dir = TWIRL_GAME_DATA;
+    options.resources_dir = std::filesystem::temp_directory_path() / "twirl-no-resources";
+    tw::Engine::main().start(options);
+    scenes.load_now(1);
+    for (int i = 0; i < 180; ++i) tw::Engine::main().frame();
+    if (long n = count_frames(300); n != 0) {
+        std::printf("the main menu allocated %ld times in 300 steady frames\n", n);
+        ++failures;
+    }
+    tw::Engine::main().shutdown();
+    if (!failures) std::printf("steady frames allocate nothing\n");
+    return failures ? 1 : 0;
+}

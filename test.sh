@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything (installing what it needs on Debian 12) and runs every test:
+# once normally and once under AddressSanitizer and UBSan. Headless: SDL's
+# dummy video and audio drivers, no display or sound card needed.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/deps.sh
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
+for preset in default asan; do
+  echo "== $preset =="
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done

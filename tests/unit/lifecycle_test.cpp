@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "platform/api.h"
+#include "platform/input/input.h"
+#include "platform/input/pointer_router.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+namespace {
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+
+// Records every callback with its owner's name, to prove the order of a frame.
+struct Recorder : tw::Component {
+    std::string tag;
+    void awake() override { journal().push_back(tag + ".awake"); }
+    void start() override {
+        journal().push_back(tag + ".start");
+        start_routine(steps());
+        invoke_after(0, [this] { journal().push_back(tag + ".invoke"); });
+    }
+    void update() override { journal().push_back(tag + ".update"); }
+    tw::Routine steps() {
+        co_await tw::next_frame();
+        journal().push_back(tag + ".routine");
+        tw::tweens().move_local_x(object(), 1, 0.0f).on_complete([this] { journal().push_back(tag + ".tween"); });
+    }
+    static void describe(tw::TypeBuilder<Recorder>&) {}
+};
+
+struct Clicker : tw::Component {
+    int clicks = 0;
+    void Click() { ++clicks; }
+    static void describe(tw::TypeBuilder<Clicker>& t) { t.handler("Click", &Clicker::Click); }
+};
+
+struct Pad : tw::Component {
+    int downs = 0, ups = 0, helds = 0;
+    void on_pointer_down() override { ++downs; }
+    void on_pointer_up() override { ++ups; }
+    void on_pointer_held() override { ++helds; }
+    static void describe(tw::TypeBuilder<Pad>&) {}
+};
+
+class LifecycleTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        static bool registered = false;
+        if (!registered) {
+            tw::ComponentRegistry::main().add<Recorder>("TestRecorder");
+            tw::ComponentRegistry::main().add<Clicker>("TestClicker");
+            tw::ComponentRegistry::main().add<Pad>("TestPad");
+        }
+        registered = true;
+        journal().clear();
+    }
+};
+
+TEST_F(LifecycleTest, a_frame_runs_its_steps_in_the_documented_order) {
+    tw::add_component<Recorder>(make("A")).tag = "A";
+    tw::add_component<Recorder>(make("B")).tag = "B";
+    wake();
+    frames(2);
+    const std::vector<std::string> expected{
+        "A.awake", "B.awake",                         // every object wakes before any start
+        "A.start", "B.start",                         // frame 1: start, in scene order
+        "A.update", "B.update", "A.invoke", "B.invoke",  // frame callbacks, then delayed calls
+        "A.update", "B.update",                       // frame 2: callbacks …
+        "A.routine", "B.routine",                     // … then routines …
+        "A.tween", "B.tween",                         // … then tweens
+    };
+    EXPECT_EQ(journal(), expected);
+}
+
+TEST_F(LifecycleTest, an_inactive_object_neither_wakes_nor_updates_until_activated) {
+    auto& o = make("A");
+    tw::add_component<Recorder>(o).tag = "A";
+    o.set_active(false);
+    wake();
+    frames(2);
+    EXPECT_TRUE(journal().empty());
+    o.set_active(true);
+    frames(1);
+    ASSERT_GE(journal().size(), 3u);
+    EXPECT_EQ(journal()[0], "A.awake");
+    EXPECT_EQ(journal()[1], "A.start");
+}
+
+class FindTest : public test::EngineTest {};
+
+TEST_F(FindTest, find_takes_the_first_active_object_in_scene_order_then_kept_alive_ones) {
+    auto& first = make("Dot");
+    auto& parent = make("Group");
+    auto& second = parent.add_child("Dot");
+    auto& kept = make("Music");
+    tw::SceneManager::main().keep_alive(kept);
+    auto& scenes = tw::SceneManager::main();
+    EXPECT_EQ(scenes.find("Dot"), &first);
+    first.set_active(false);
+    EXPECT_EQ(scenes.find("Dot"), &second);
+    parent.set_active(false);
+    EXPECT_EQ(scenes.find("Dot"), nullptr);
+    EXPECT_EQ(scenes.find_any("Dot"), &first);
+    EXPECT_EQ(scenes.find("Music"), &kept);
+    EXPECT_EQ(scenes.find_path("Group/#0"), &second);
+    EXPECT_EQ(scenes.find_path("Group/#5"), nullptr);
+    scenes.load(3);
+    frames(1);
+    EXPECT_EQ(scenes.find("Dot"), nullptr);
+    EXPECT_EQ(scenes.find("Music"), &kept);  // survives the load
+}
+
+TEST_F(FindTest, a_template_copy_becomes_the_last_child_and_removal_waits_for_the_frame_end) {
+    auto& shelf = make("Shelf");
+    shelf.add_child("Old");
+    auto& tmpl = make("Bubble");
+    tmpl.position = {1, 2, 0};
+    tmpl.add_child("Shine");
+    auto& copy = tw::SceneManager::main().instantiate(tmpl, &shelf);
+    EXPECT_EQ(shelf.child(1), &copy);
+    EXPECT_EQ(copy.position, (tw::Vec3{1, 2, 0}));
+    EXPECT_EQ(copy.child(0)->name(), "Shine");
+    tw::SceneManager::main().destroy(copy);
+    EXPECT_EQ(shelf.child_count(), 2);  // still there until the frame ends
+    frames(1);
+    EXPECT_EQ(shelf.child_count(), 1);
+}
+
+class TapTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        static bool registered = false;
+        if (!registered) {
+            tw::ComponentRegistry::main().add<Clicker>("TestClicker2");
+            tw::ComponentRegistry::main().add<Pad>("TestPad2");
+        }
+        registered = true;
+    }
+    void tap(tw::Vec2 screen) {
+        tw::Input::main().pointer_down(0, screen);
+        frames(1);
+        tw::Input::main().pointer_up(0);
+        frames(1);
+    }
+};
+
+TEST_F(TapTest, the_ui_takes_a_tap_before_the_collider_behind_it) {
+    auto& controller = make("Controller");
+    auto& clicker = tw::add_component<Clicker>(controller);
+    auto& pad_object = make("Pad");
+    auto& pad = tw::add_component<Pad>(pad_object);
+    tw::add_component<tw::BoxCollider2D>(pad_object).size = {4, 4};
+    auto& button = make("Button");
+    button.size = {1, 1};
+    tw::add_component<tw::Image>(button);
+    auto& b = tw::add_component<tw::Button>(button);
+    b.on_click.targets.push_back({&clicker, "Click"});
+    wake();
+    frames(1);
+    tap({540, 960});  // the centre: over the button, which covers the pad
+    EXPECT_EQ(clicker.clicks, 1);
+    EXPECT_EQ(tw::Input::main().selected(), &button);
+    EXPECT_EQ(pad.downs, 0);
+    tap({540 + 192 * 1.5f, 960});  // beside the button: only the pad is there
+    EXPECT_EQ(clicker.clicks, 1);
+    EXPECT_EQ(pad.downs, 1);
+    EXPECT_EQ(pad.ups, 1);
+    b.interactable = false;
+    tap({540, 960});
+    EXPECT_EQ(clicker.clicks, 1);  // a disabled button still covers the pad
+    EXPECT_EQ(pad.downs, 1);
+}
+
+}  // namespace
