@@ -5,13 +5,73 @@
 
 namespace baker::wardrobe::clothes {
 
-namespace {
-
-/// How wide a garment may be at y: clear of the arms and hands, then free to flare below them.
 double hands_limit(double y) {
     constexpr double hand_row = 1.18, slope = 0.85;
     return std::min(fig::between_arms(y), fig::between_arms(hand_row) + std::max(0.0, hand_row - y) * slope);
 }
+
+std::vector<Pt> offset(const std::vector<Pt>& pts, double m) {
+    std::vector<Pt> out;
+    const std::size_t n = pts.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pt a = pts[i == 0 ? 0 : i - 1], b = pts[i + 1 < n ? i + 1 : n - 1];
+        const Pt d = b - a;
+        const double len = std::hypot(d.x, d.y);
+        out.push_back(len > 1e-9 ? pts[i] + Pt{-d.y / len, d.x / len} * m : pts[i]);
+    }
+    return out;
+}
+
+std::vector<Pt> leg_outline(double y_top, const std::function<double(double)>& margin, bool with_foot,
+                            double y_bottom) {
+    std::vector<Pt> outer, inner;
+    const double step = 0.15;
+    for (double y = y_top; y > y_bottom + 0.01; y -= step) outer.push_back({fig::outer_x(y) + margin(y), y});
+    if (with_foot) {
+        const auto foot = offset(fig::foot(), margin(fig::ankle_y));
+        outer.insert(outer.end(), foot.begin(), foot.end());
+    } else {
+        outer.push_back({fig::outer_x(y_bottom) + margin(y_bottom), y_bottom});
+        outer.push_back({std::max(0.02, fig::inner_x(y_bottom) - margin(y_bottom)), y_bottom});
+    }
+    const double inner_top = std::min(y_top, fig::crotch_y - 0.02);
+    for (double y = with_foot ? fig::ankle_y + step : y_bottom + step; y < inner_top; y += step)
+        inner.push_back({std::max(0.02, fig::inner_x(y) - margin(y)), y});
+    inner.push_back({y_top >= fig::crotch_y ? 0.0 : std::max(0.02, fig::inner_x(y_top) - margin(y_top)), inner_top});
+    outer.insert(outer.end(), inner.begin(), inner.end());
+    return outer;
+}
+
+PathFn legs_shape(double y_top, const std::function<double(double)>& margin, bool with_foot, double y_bottom) {
+    return [=](cairo_t* cr) {
+        const auto right = leg_outline(y_top, margin, with_foot, y_bottom);
+        const double hw = right.front().x;
+        cairo_new_sub_path(cr);
+        spline(cr, {{-hw, y_top}, {0, y_top - 0.04}, {hw, y_top}});
+        spline(cr, right);
+        std::vector<Pt> left;
+        for (auto it = right.rbegin(); it != right.rend(); ++it) left.push_back(flip(*it));
+        spline(cr, left);
+        cairo_close_path(cr);
+    };
+}
+
+PathFn leg_shape(int side, double y_top, const std::function<double(double)>& margin, bool with_foot,
+                 double y_bottom) {
+    return [=](cairo_t* cr) {
+        auto pts = leg_outline(y_top, margin, with_foot, y_bottom);
+        if (side < 0) {
+            for (auto& p : pts) p = flip(p);
+        }
+        const Pt first = pts.front(), last = pts.back();
+        cairo_new_sub_path(cr);
+        spline(cr, pts);
+        spline(cr, {last, lerp(last, first, 0.5) + Pt{0, -0.05}, first});
+        cairo_close_path(cr);
+    };
+}
+
+namespace {
 
 std::vector<Pt> reversed_flipped(const std::vector<Pt>& run) {
     std::vector<Pt> out;

@@ -24,6 +24,23 @@ struct Cut {
     double strap = 0.16;           ///< strap width of sleeveless cuts
 };
 
+/// How wide a garment may be at y: clear of the arms and hands, then free to flare below them.
+double hands_limit(double y);
+
+/// Points moved out by m along the left-hand normal of the way they run
+/// (outward for an outline that runs down the outside of the right leg).
+std::vector<Pt> offset(const std::vector<Pt>& pts, double m);
+/// The right leg's outline from the outer side at y_top down round the foot and
+/// up the inner side to y_top (or to the crotch), grown by margin(y).
+std::vector<Pt> leg_outline(double y_top, const std::function<double(double)>& margin, bool with_foot = true,
+                            double y_bottom = fig::ankle_y);
+/// A closed outline of both legs joined at the hips, from the waist at y_top.
+PathFn legs_shape(double y_top, const std::function<double(double)>& margin, bool with_foot = true,
+                  double y_bottom = fig::ankle_y);
+/// One leg (side -1 or 1) from y_top down, closed with a softly curved top edge.
+PathFn leg_shape(int side, double y_top, const std::function<double(double)>& margin, bool with_foot = true,
+                 double y_bottom = fig::ankle_y);
+
 /// The body piece without sleeves.
 PathFn bodice_shape(const Cut& cut);
 /// One sleeve of the cut on a side, with the given ease.
