@@ -63,7 +63,7 @@ void add_bed(Mix& mix, Rng& rng, float gain, float reverb, Shape&& shape) {
 
 Sound finish(const Mix& mix, const Space& space) {
     Sound sound = mix.render(space);
-    finish_loop(sound, -6.0);
+    finish_loop_at_loudness(sound, -24.0, -4.0);
     return sound;
 }
 
@@ -178,7 +178,7 @@ Sound fire() {
         const auto level = static_cast<float>(0.05 + 0.6 * u * u * u);
         Signal crackle = noise_band(0.006, rng.range(1500, 5000), 1.2, rng);
         process(crackle, [](float x, std::size_t i) { return x * strike(i / double(kRate), 0.0002, 0.0012); });
-        mix.place(crackle, at(rng.range(0, kLoopSeconds)), 5.0f * level, static_cast<float>(rng.range(-0.6, 0.6)),
+        mix.place(crackle, at(rng.range(0, kLoopSeconds)), 3.0f * level, static_cast<float>(rng.range(-0.6, 0.6)),
                   0.2f);
     }
     for (int k = 0; k < 7; ++k)

@@ -27,6 +27,7 @@ public:
           mix_(static_cast<std::size_t>(frames_per_beat_) * tune.beats_per_bar * tune.bars, 2, true),
           chords_(parse_chords(tune.chords, tune.beats_per_bar, tune.bars)),
           rng_(tune.seed) {
+        if (tune.grooves.empty()) throw std::runtime_error("baker: tune: no groove to play");
         for (const Groove& g : tune.grooves)
             for (const std::string* p : {&g.strum, &g.bass, &g.kick, &g.clap, &g.shaker, &g.block})
                 if (p->size() % steps_per_bar_ != 0)
@@ -47,10 +48,7 @@ public:
 private:
     double seconds(double beats) const { return beats * 60.0 / tune_.bpm; }
     long frame_of_beat(double beat) const { return std::lround(beat * frames_per_beat_); }
-    double beat_of_step(long step) const {
-        const double swing = (step % 2 == 1) ? tune_.swing : 0.0;
-        return (static_cast<double>(step) + swing) / tune_.steps_per_beat;
-    }
+    double beat_of_step(long step) const { return static_cast<double>(step) / tune_.steps_per_beat; }
     // A few milliseconds of looseness, as a player would have.
     long humanise() { return std::lround(rng_.range(-0.003, 0.003) * kRate); }
     float vary(float velocity) { return velocity * static_cast<float>(rng_.range(0.9, 1.05)); }

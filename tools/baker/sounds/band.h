@@ -56,7 +56,6 @@ struct Tune {
     int lead_octave = 0;     ///< octaves the lead is played above the written melody
     int chord_low = 60;      ///< lowest note of the strummed and padded chords
     int bass_low = 40;       ///< lowest note of the bass
-    double swing = 0.0;      ///< fraction of a step by which off-steps are late
     std::vector<Groove> grooves;
     Levels levels;
     Space space;

@@ -47,7 +47,7 @@ Signal marimba(double hz, float velocity, double brightness) {
 }
 
 Signal music_box(double hz, float velocity) {
-    const double tau = std::clamp(1.1 * std::sqrt(523.0 / hz), 0.5, 1.6);
+    const double tau = std::clamp(0.8 * std::sqrt(523.0 / hz), 0.4, 1.2);
     Signal out = modes(hz,
                        {{1.0, 0.8, tau},
                         {1.0031, 0.2, tau * 0.9},
@@ -158,7 +158,8 @@ Signal pad(double hz, double held, float velocity) {
     double p1 = 0.0, p2 = 0.04, p3 = 0.09;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const float v = (triangle(p1) + triangle(p2) + triangle(p3)) / 3.0f;
+        // One rounded square among the triangles adds a little reedy warmth.
+        const float v = (triangle(p1) + triangle(p2) + 0.7f * soft_square(p3, 1.5)) / 2.7f;
         p1 += step;
         p2 += step * 1.003;
         p3 += step * 0.997;

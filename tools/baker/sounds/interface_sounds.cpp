@@ -17,11 +17,11 @@ double hz(const char* note) { return midi_hz(note_number(note)); }
 
 // A mono one-shot `seconds` long, built by `fill`, with a touch of room if asked.
 template <class Fill>
-Sound one_shot(double seconds, double fade_out, Space space, Fill&& fill) {
+Sound one_shot(double seconds, double fade_out, Space space, Fill&& fill, double peak_db = -3.0) {
     Mix mix(frames_in(seconds), 1, false);
     fill(mix);
     Sound sound = mix.render(space);
-    finish_one_shot(sound, -3.0, 0.002, fade_out);
+    finish_one_shot(sound, peak_db, 0.002, fade_out);
     return sound;
 }
 
@@ -42,7 +42,8 @@ Sound click_wood_low() {
 }
 
 Sound click_marimba() {
-    return one_shot(0.13, 0.07, kDry, [](Mix& m) { m.place(marimba(hz("G5"), 1.0f), 0, 1.0f); });
+    // A ringing bar carries more energy than a knock at the same peak, so it peaks lower.
+    return one_shot(0.13, 0.07, kDry, [](Mix& m) { m.place(marimba(hz("G5"), 1.0f), 0, 1.0f); }, -6.0);
 }
 
 Sound click_low_bubble() {
@@ -109,9 +110,11 @@ Sound win_jingle() {
         m.place(glockenspiel(hz("C6"), 0.6f), tada, 0.35f, 0, 0.4f);
         m.place(bass(hz("C3"), 1.0, 0.9f), tada, 0.6f);
         const char* chord[] = {"C4", "E4", "G4", "C5"};
-        for (int i = 0; i < 4; ++i) m.place(pluck(hz(chord[i]), 1.1, 0.8f, rng), tada + at(0.012 * i), 0.35f, 0, 0.3f);
+        for (int i = 0; i < 4; ++i)
+            m.place(pluck(hz(chord[i]), 1.1, 0.8f, rng), tada + at(0.012 * i), 0.35f, 0, 0.3f);
         const char* sparkle[] = {"G6", "C7", "E7", "G7"};
-        for (int i = 0; i < 4; ++i) m.place(glockenspiel(hz(sparkle[i]), 0.35f, 0.3), tada + at(0.08 + 0.05 * i), 0.4f, 0, 0.5f);
+        for (int i = 0; i < 4; ++i)
+            m.place(glockenspiel(hz(sparkle[i]), 0.35f, 0.3), tada + at(0.08 + 0.05 * i), 0.4f, 0, 0.5f);
     });
 }
 

@@ -57,8 +57,8 @@ Sound squish_loop() {
         // Bubbles cluster round the squeezes at 0.5 s and 1.5 s.
         const double when = (i % 2 == 0 ? 0.5 : 1.5) + rng.range(-0.35, 0.35);
         const double from = rng.range(140, 260);
-        mix.place(blip(from, from * rng.range(1.8, 2.6), rng.range(0.05, 0.09), static_cast<float>(rng.range(0.4, 0.8))),
-                  at(when), 0.5f, 0, 0.2f);
+        const auto velocity = static_cast<float>(rng.range(0.4, 0.8));
+        mix.place(blip(from, from * rng.range(1.8, 2.6), rng.range(0.05, 0.09), velocity), at(when), 0.5f, 0, 0.2f);
     }
     Sound sound = mix.render(Space{.room = {0.3, 0.6}, .reverb = 0.2});
     finish_loop(sound, -4.0);

@@ -76,13 +76,41 @@ void finish_one_shot(Sound& sound, double peak_db, double fade_in, double fade_o
     scale_to_peak(sound, peak_db);
 }
 
-void finish_loop(Sound& sound, double peak_db) {
+namespace {
+
+void remove_mean(Sound& sound) {
     for (Signal& channel : sound.channels) {
         if (channel.empty()) continue;
         const double mean = std::accumulate(channel.begin(), channel.end(), 0.0) / channel.size();
         for (float& s : channel) s -= static_cast<float>(mean);
     }
+}
+
+double rms_of(const Sound& sound) {
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (const Signal& channel : sound.channels) {
+        for (float s : channel) sum += static_cast<double>(s) * s;
+        count += channel.size();
+    }
+    return count == 0 ? 0.0 : std::sqrt(sum / count);
+}
+
+}  // namespace
+
+void finish_loop(Sound& sound, double peak_db) {
+    remove_mean(sound);
     scale_to_peak(sound, peak_db);
+}
+
+void finish_loop_at_loudness(Sound& sound, double rms_db, double peak_limit_db) {
+    remove_mean(sound);
+    const double rms = rms_of(sound);
+    const float peak = peak_of(sound);
+    if (rms <= 0.0 || peak <= 0.0f) return;
+    const double gain = std::min(std::pow(10.0, rms_db / 20.0) / rms, std::pow(10.0, peak_limit_db / 20.0) / peak);
+    for (Signal& channel : sound.channels)
+        for (float& s : channel) s *= static_cast<float>(gain);
 }
 
 std::uint64_t Rng::next() {

@@ -37,6 +37,10 @@ void finish_one_shot(Sound& sound, double peak_db, double fade_in = 0.002, doubl
 /// filter) and scales the peak to `peak_db` dBFS.
 void finish_loop(Sound& sound, double peak_db);
 
+/// Like finish_loop but aims at an RMS level of `rms_db` dBFS, so that beds of
+/// different character sound equally loud, keeping the peak below `peak_limit_db`.
+void finish_loop_at_loudness(Sound& sound, double rms_db, double peak_limit_db);
+
 /// Small deterministic generator so that every bake gives the same files.
 class Rng {
 public:
