@@ -45,6 +45,12 @@ inline AdsService& ads() { return AdsService::main(); }
 inline AppServices& app() { return AppServices::main(); }
 inline const Clock& clock() { return Clock::main(); }
 inline void log(std::string_view line) { Log::line(line); }
+/// "The one object of this type in the scene": the first component of type T in the loaded scenes, or null.
+template <class T> T* find_component() {
+    for (Component* c : SceneManager::main().components())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
 /// A sprite by resource path ("Folder/Name"), or null with a log line.
 inline const Sprite* load_sprite(std::string_view path) { return Resources::main().sprite(path); }
 

@@ -181,3 +181,12 @@ TEST_F(TapTest, the_ui_takes_a_tap_before_the_collider_behind_it) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(FindTest, the_one_component_of_a_type_is_found_anywhere_in_the_scene) {
+    EXPECT_EQ(tw::find_component<tw::ScrollView>(), nullptr);
+    auto& deep = make("Root").add_child("Deep");
+    auto& sv = tw::add_component<tw::ScrollView>(deep);
+    EXPECT_EQ(tw::find_component<tw::ScrollView>(), &sv);
+}
+}  // namespace
