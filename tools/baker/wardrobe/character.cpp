@@ -145,6 +145,17 @@ void draw_skin_icon(cairo_t* cr, Rgba skin) {
 
 }  // namespace
 
+void body_silhouette(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, -kHeadX, kHeadY);
+    symmetric_path(cr, {0, -5.45}, body_half());
+    for (const Arm& a : kArms) {
+        arm_path(cr, a);
+        hand_path(cr, a);
+    }
+    cairo_restore(cr);
+}
+
 void bake_body_and_faces(const BakeContext& ctx) {
     const auto& cat = category(ctx, "skintone");
     const int count = cat["count"].get<int>();

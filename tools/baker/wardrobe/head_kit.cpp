@@ -93,6 +93,22 @@ void union_outlined(cairo_t* cr, const std::vector<PathFn>& pieces, Rgba base, R
     paint_union(cr, pieces.data(), pieces.data() + pieces.size(), base, outline, top, bottom, lw, light);
 }
 
+void union_pattern(cairo_t* cr, const std::vector<PathFn>& pieces, cairo_pattern_t* fill, Rgba outline, double lw) {
+    if (lw > 0) {
+        for (const auto& p : pieces) {
+            p(cr);
+            set_color(cr, outline);
+            cairo_set_line_width(cr, 2 * lw);
+            cairo_stroke(cr);
+        }
+    }
+    for (const auto& p : pieces) {
+        p(cr);
+        cairo_set_source(cr, fill);
+        cairo_fill(cr);
+    }
+}
+
 void flat(cairo_t* cr, Rgba base, double lw) {
     set_color(cr, base);
     cairo_fill_preserve(cr);

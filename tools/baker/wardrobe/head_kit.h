@@ -47,6 +47,9 @@ void union_soft(cairo_t* cr, const std::vector<PathFn>& pieces, Rgba base, doubl
 /// The same with an outline colour of its own (skin uses a warm brown, not a grey).
 void union_outlined(cairo_t* cr, const std::vector<PathFn>& pieces, Rgba base, Rgba outline, double top,
                     double bottom, double lw = kLine, double light = 0.3);
+/// Pieces painted as one shape with a source pattern of the caller's (in the current user space).
+void union_pattern(cairo_t* cr, const std::vector<PathFn>& pieces, cairo_pattern_t* fill, Rgba outline,
+                   double lw = kLine);
 /// Flat fill and darker outline of the current path.
 void flat(cairo_t* cr, Rgba base, double lw = kLine);
 /// A soft white glint (ellipse) for the upper left of a rounded form.
@@ -60,6 +63,8 @@ void heart_path(cairo_t* cr, double cx, double cy, double w);  ///< width w, poi
 void star_path(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5, double turn = 0);
 void face_path(cairo_t* cr);                                    ///< the head outline without ears
 void ear_path(cairo_t* cr, double side);                        ///< side -1 = screen left
+/// The body's outline (torso, legs, arms, hands) in head space, for layers that go behind her.
+void body_silhouette(cairo_t* cr);
 /// A stroke that tapers: the centre line a cubic from p0 to p3, widths w0 at the start and w1 at the end.
 void tapered(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3,
              double y3, double w0, double w1);
