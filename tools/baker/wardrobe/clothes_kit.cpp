@@ -148,8 +148,10 @@ double between_arms(double y) {
 }  // namespace fig
 
 ItemCanvas make_canvas(const Window& w) {
-    const double left = std::max(0.0, std::floor(px(w.x0)));
-    const double top = std::max(0.0, std::floor(py(w.y_top)));
+    // SpriteMeta reads a negative origin as "the canvas centre", so every window
+    // reaches at least to the character's centre and its origin stays >= 0.
+    const double left = std::max(0.0, std::floor(px(std::min(w.x0, 0.0))));
+    const double top = std::max(0.0, std::floor(py(std::max(w.y_top, 0.0))));
     const double right = std::min<double>(kCanvasW, std::ceil(px(w.x1)));
     const double bottom = std::min<double>(kCanvasH, std::ceil(py(w.y_bottom)));
     return ItemCanvas(static_cast<int>(right - left), static_cast<int>(bottom - top), 1.0, left, top);

@@ -55,7 +55,8 @@ const std::vector<Pt>& foot();
 double between_arms(double y);
 }  // namespace fig
 
-/// A window of the character canvas given by its world bounds, drawn in world units.
+/// A window of the character canvas given by its world bounds, drawn in world units;
+/// it is widened to reach the character centre (see make_canvas).
 struct Window {
     double x0, y_top, x1, y_bottom;
 };
