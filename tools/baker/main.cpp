@@ -1,5 +1,8 @@
 // twirl-baker --data <repository data dir> --out <resources dir>
 // Bakes every family of art and sound in parallel, then writes each folder's sprites.json.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -90,6 +93,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "baker: sprite metadata failed: %s\n", e.what());
         return 1;
     }
+    // Cairo's and fontconfig's caches are freed so that leak checkers see only real leaks.
+    cairo_debug_reset_static_data();
+    FcFini();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("baker: baked %s in %.2f s\n", ctx.resources_dir.c_str(), seconds);
     return 0;

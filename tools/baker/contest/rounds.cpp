@@ -78,13 +78,13 @@ void crown(cairo_t* cr) {
 
 void hand_mirror(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 60, 60);
+    cairo_translate(cr, 62, 58);
     cairo_rotate(cr, -0.45);
-    rounded_rect(cr, -8, 22, 16, 44, 7);
+    rounded_rect(cr, -8, 22, 16, 36, 7);
     fill_soft(cr, hex(palette::lilac), 3);
-    ellipse(cr, 0, -14, 36, 42);
+    ellipse(cr, 0, -12, 34, 38);
     fill_soft(cr, hex(palette::pink), 3);
-    ellipse(cr, 0, -14, 27, 33);
+    ellipse(cr, 0, -12, 26, 30);
     cairo_pattern_t* glass = cairo_pattern_create_linear(-27, -47, 27, 19);
     cairo_pattern_add_color_stop_rgb(glass, 0, 0.93, 0.98, 1);
     cairo_pattern_add_color_stop_rgb(glass, 1, 0.7, 0.85, 0.98);

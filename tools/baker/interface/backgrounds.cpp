@@ -131,19 +131,38 @@ void loading(cairo_t* cr) {
     sparkles(cr, kW, kH, 40, hex(0xFFFFFF, 0.9), 13);
 }
 
+void wavy_middle(cairo_t* cr) {
+    cairo_move_to(cr, kW / 2.0, -10);
+    for (double y = 0; y <= kH + 10; y += 16) cairo_line_to(cr, kW / 2.0 + 46 * std::sin(2 * M_PI * y / 720), y);
+}
+
 void selection(cairo_t* cr) {
-    vertical_gradient(cr, kW, kH, hex(0xFFF1E0), hex(0xFFDDEB));
-    polka_dots(cr, kW, kH, 120, 16, hex(palette::peach, 0.35));
-    // Two soft pools of colour for the two choices: pink for dress-up, mint for slime.
-    for (auto [x, y, c] : {std::tuple{kW * 0.28, kH * 0.5, palette::pink}, {kW * 0.72, kH * 0.5, palette::mint}}) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, kW * 0.55);
-        const Rgba k = hex(c);
-        cairo_pattern_add_color_stop_rgba(g, 0, k.r, k.g, k.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(g, 1, k.r, k.g, k.b, 0);
-        cairo_set_source(cr, g);
-        cairo_paint(cr);
-        cairo_pattern_destroy(g);
-    }
+    // Pink for dress-up on the left, mint for slime on the right, a white wave between them.
+    wavy_middle(cr);
+    cairo_line_to(cr, 0, kH);
+    cairo_line_to(cr, 0, -10);
+    cairo_close_path(cr);
+    cairo_pattern_t* left = cairo_pattern_create_linear(0, 0, 0, kH);
+    cairo_pattern_add_color_stop_rgb(left, 0, 1, 0.9, 0.95);
+    cairo_pattern_add_color_stop_rgb(left, 1, 1, 0.8, 0.9);
+    cairo_set_source(cr, left);
+    cairo_fill(cr);
+    cairo_pattern_destroy(left);
+    wavy_middle(cr);
+    cairo_line_to(cr, kW, kH);
+    cairo_line_to(cr, kW, -10);
+    cairo_close_path(cr);
+    cairo_pattern_t* right = cairo_pattern_create_linear(0, 0, 0, kH);
+    cairo_pattern_add_color_stop_rgb(right, 0, 0.88, 0.98, 0.93);
+    cairo_pattern_add_color_stop_rgb(right, 1, 0.76, 0.95, 0.87);
+    cairo_set_source(cr, right);
+    cairo_fill(cr);
+    cairo_pattern_destroy(right);
+    polka_dots(cr, kW, kH, 120, 14, hex(0xFFFFFF, 0.5));
+    wavy_middle(cr);
+    cairo_set_line_width(cr, 34);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_stroke(cr);
     // Wavy borders top and bottom.
     for (int edge = 0; edge < 2; ++edge) {
         const double y = edge == 0 ? 150 : kH - 150, dir = edge == 0 ? -1 : 1;

@@ -24,32 +24,32 @@ void item_tile(cairo_t* cr, double canvas, double size, double radius, Rgba base
 }
 
 void video_badge(cairo_t* cr, double s) {
-    const Rgba ribbon = hex(palette::coral);
-    const double y0 = s * 0.5, y1 = s * 0.8, notch = s * 0.08;
-    // The ribbon's folded ends sit behind its band.
+    const Rgba ribbon = hex(palette::lilac), disc = hex(palette::coral);
+    const double top = s * 0.56, bottom = s * 0.82;
+    // The ribbon's notched tails sit behind its band.
     for (int side : {-1, 1}) {
-        const double outer = side < 0 ? s * 0.03 : s * 0.97, inner = side < 0 ? s * 0.2 : s * 0.8;
-        cairo_move_to(cr, inner, y0 + s * 0.06);
-        cairo_line_to(cr, outer, y0 + s * 0.06);
-        cairo_line_to(cr, outer - side * notch, (y0 + y1) / 2 + s * 0.06);
-        cairo_line_to(cr, outer, y1 + s * 0.06);
-        cairo_line_to(cr, inner, y1 + s * 0.06);
+        const double outer = s / 2 + side * s * 0.48, inner = s / 2 + side * s * 0.3;
+        cairo_move_to(cr, inner, top + s * 0.05);
+        cairo_line_to(cr, outer, top + s * 0.05);
+        cairo_line_to(cr, outer - side * s * 0.08, (top + bottom) / 2 + s * 0.05);
+        cairo_line_to(cr, outer, bottom + s * 0.05);
+        cairo_line_to(cr, inner, bottom + s * 0.05);
         cairo_close_path(cr);
         fill_soft(cr, darker(ribbon, 0.15), 1.5);
     }
-    rounded_rect(cr, s * 0.12, y0, s * 0.76, y1 - y0, s * 0.04);
+    rounded_rect(cr, s * 0.14, top, s * 0.72, bottom - top, s * 0.05);
     fill_soft(cr, ribbon, 1.5);
     const double cx = s / 2, cy = s * 0.42, r = s * 0.3;
-    cairo_arc(cr, cx, cy + 2, r, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy + 1.5, r + 3, 0, 2 * M_PI);
     set_color(cr, hex(palette::plum, 0.2));
     cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r + 3, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fill_soft(cr, hex(0xFFFFFF), 0);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_set_line_width(cr, 2.5);
-    set_color(cr, darker(ribbon));
-    cairo_stroke(cr);
-    play_triangle(cr, cx + r * 0.08, cy, r * 0.62, ribbon);
+    fill_soft(cr, disc, 1.5);
+    highlight(cr, cx - r, cy - r, 2 * r, 2 * r, 0.6);
+    play_triangle(cr, cx + r * 0.1, cy, r * 0.62, hex(0xFFFFFF));
 }
 
 void grid_icon(cairo_t* cr, double cx, double cy, double size) {

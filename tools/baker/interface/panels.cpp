@@ -126,7 +126,7 @@ void gate(cairo_t* cr) {
     popup_body(cr, 20, 50, 440, 350, hex(palette::sky));
     inset_box(cr, 60, 122, 360, 96, hex(palette::sky));
     banner(cr, 240, 52, 340, 70, hex(palette::sky), "Ask a grown-up", 34);
-    padlock(cr, 64, 364, 50);
+    padlock(cr, 92, 172, 46);
 }
 
 }  // namespace

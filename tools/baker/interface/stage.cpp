@@ -39,10 +39,9 @@ void back_wall(cairo_t* cr, double w, double h, int variant) {
 
 void light_arch(cairo_t* cr, double w, double h) {
     const double cx = w / 2, cy = h * 0.36, r = w * 0.34, base = h * kHorizon;
+    cairo_move_to(cr, cx - r, base);
     cairo_arc(cr, cx, cy, r, M_PI, 2 * M_PI);
     cairo_line_to(cr, cx + r, base);
-    cairo_line_to(cr, cx - r, base);
-    cairo_close_path(cr);
     cairo_set_source_rgba(cr, 1, 0.85, 0.95, 0.12);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 22);
@@ -213,9 +212,10 @@ void runway_stage(cairo_t* cr, double w, double h, int variant) {
     else
         star_emblem(cr, w, h);
     floor_and_runway(cr, w, h);
-    spotlight(cr, w * 0.18, 0, w * 0.42, h * 0.74, w * 0.2);
-    spotlight(cr, w * 0.82, 0, w * 0.58, h * 0.74, w * 0.2);
-    curtains(cr, w, h, variant == 0 ? hex(0xE0559A) : hex(0x9B6BE0));
+    // One pool of light for each of the two girls.
+    spotlight(cr, w * 0.16, 0, w * 0.3, h * 0.74, w * 0.18);
+    spotlight(cr, w * 0.84, 0, w * 0.7, h * 0.74, w * 0.18);
+    curtains(cr, w, h, variant == 0 ? hex(0xEE6FAE) : hex(0xA57BE8));
     if (variant == 1) {
         audience(cr, w, h);
         sparkles(cr, w, h * 0.5, 16, hex(0xFFFFFF, 0.9), 77);

@@ -53,12 +53,12 @@ void glow_rim(cairo_t* cr, double x, double y, double w, double h, double radius
         const double t = double(i) / kRings;
         rounded_rect(cr, x, y, w, h, radius);
         cairo_set_line_width(cr, width * 2 * (1 - t));
-        set_color(cr, with_alpha(color, 0.16));
+        set_color(cr, with_alpha(color, 0.2 + 0.1 * t));
         cairo_stroke(cr);
     }
-    rounded_rect(cr, x, y, w, h, radius);
-    cairo_set_line_width(cr, std::max(2.0, width * 0.35));
-    set_color(cr, lighter(color, 0.3));
+    rounded_rect(cr, x - width * 0.3, y - width * 0.3, w + width * 0.6, h + width * 0.6, radius + width * 0.3);
+    cairo_set_line_width(cr, std::max(2.0, width * 0.4));
+    set_color(cr, darker(color, 0.08));
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -297,7 +297,16 @@ void banner(cairo_t* cr, double cx, double cy, double w, double h, Rgba color, c
     rounded_rect(cr, cx - w / 2, cy - h / 2, w, h, h * 0.22);
     fill_soft(cr, color, 3);
     highlight(cr, cx - w / 2, cy - h / 2, w, h, 0.35);
-    if (!text.empty()) word_art(cr, text, cx, cy, text_size, hex(0xFFFFFF));
+    if (text.empty()) return;
+    cairo_save(cr);
+    text_path(cr, text, cx, cy + text_size * 0.04, text_size);
+    cairo_set_line_width(cr, text_size * 0.16);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set_color(cr, darker(color, 0.45));
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void popup_body(cairo_t* cr, double x, double y, double w, double h, Rgba trim) {

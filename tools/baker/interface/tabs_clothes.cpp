@@ -317,11 +317,11 @@ void mitten(cairo_t* cr, double x, std::uint32_t color) {
 }
 
 void gloves(cairo_t* cr) {
-    mitten(cr, 10, palette::pink);
+    mitten(cr, 10, palette::sky);
     cairo_save(cr);
     cairo_translate(cr, 80, 0);
     cairo_scale(cr, -1, 1);
-    mitten(cr, 10, palette::pink);
+    mitten(cr, 10, palette::sky);
     cairo_restore(cr);
 }
 

@@ -229,7 +229,7 @@ void blush(cairo_t* cr) {
 }
 
 void glasses(cairo_t* cr) {
-    const std::uint32_t frame = 0xFF6FA8;
+    const std::uint32_t frame = 0x9B6BE0;
     cairo_move_to(cr, 8, 38);
     cairo_line_to(cr, 2, 26);
     cairo_move_to(cr, 72, 38);
@@ -255,7 +255,7 @@ void earring(cairo_t* cr, double x) {
     cairo_curve_to(cr, x + 10, 56, x + 9, 68, x, 70);
     cairo_curve_to(cr, x - 9, 68, x - 10, 56, x, 46);
     cairo_close_path(cr);
-    soft(cr, palette::pink);
+    soft(cr, palette::teal);
     shine(cr, x - 3, 58, 2.5);
 }
 
