@@ -1,0 +1,89 @@
+#include "mixer_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+
+namespace tw::sdl {
+
+namespace {
+int mixer_volume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<MixerAudio> audio(new MixerAudio());
+    audio->owner_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0);
+    return audio;
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
+    const std::string file = clip.file.string();
+    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) Log::line("sound unreadable: " + clip.path + " (" + Mix_GetError() + ")");
+    chunks_.emplace(file, c);
+    return c;
+}
+
+int MixerAudio::play(const AudioClip& clip, bool loop, float volume) {
+    const int voice = next_++;
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return voice;
+    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    // Every channel busy: the voice exists but is not heard (and says so).
+    if (channel < 0 || channel >= static_cast<int>(owner_.size())) return voice;
+    Mix_Volume(channel, mixer_volume(volume));
+    owner_[static_cast<std::size_t>(channel)] = voice;
+    return voice;
+}
+
+int MixerAudio::channel_of(int voice) const {
+    if (voice <= 0) return -1;
+    auto it = std::find(owner_.begin(), owner_.end(), voice);
+    return it == owner_.end() ? -1 : static_cast<int>(it - owner_.begin());
+}
+
+void MixerAudio::stop(int voice) {
+    const int channel = channel_of(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    owner_[static_cast<std::size_t>(channel)] = 0;
+}
+
+bool MixerAudio::playing(int voice) const {
+    const int channel = channel_of(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void MixerAudio::set_volume(int voice, float volume) {
+    if (const int channel = channel_of(voice); channel >= 0) Mix_Volume(channel, mixer_volume(volume));
+}
+
+void MixerAudio::pause_all(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+std::unique_ptr<AudioBackend> open_audio() {
+    if (auto mixer = MixerAudio::open()) return mixer;
+    Log::line(std::string("no sound device (") + SDL_GetError() + "): playing silently");
+    return std::make_unique<SilentAudio>();
+}
+
+}  // namespace tw::sdl

@@ -1,0 +1,359 @@
+#include "renderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/fx/particles.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
+
+namespace tw::sdl {
+
+// --- fonts ---------------------------------------------------------------
+
+/// The house font (Quicksand) opened once per weight and pixel size.
+class FontBook {
+public:
+    ~FontBook() {
+        for (auto& [key, font] : fonts_)
+            if (font) TTF_CloseFont(font);
+    }
+    TTF_Font* get(bool bold, int pixels) {
+        const auto key = std::make_pair(bold, pixels);
+        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+        TTF_Font* font = open(bold, pixels);
+        fonts_.emplace(key, font);
+        return font;
+    }
+
+private:
+    static TTF_Font* open(bool bold, int pixels) {
+        if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+        const std::string file = bold ? "Quicksand-Bold.ttf" : "Quicksand-Medium.ttf";
+        // The baked copy first; the system's copy keeps a build without baked art readable.
+        std::vector<std::filesystem::path> places;
+        if (auto baked = Resources::main().file("Fonts/" + file)) places.push_back(*baked);
+        places.emplace_back("/usr/share/fonts/truetype/quicksand/" + file);
+        for (const auto& p : places) {
+            if (!std::filesystem::exists(p)) continue;
+            if (TTF_Font* f = TTF_OpenFont(p.string().c_str(), pixels)) return f;
+        }
+        Log::line("font missing: " + file);
+        return nullptr;
+    }
+    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+};
+
+// --- helpers ---------------------------------------------------------------
+
+namespace {
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+std::uint32_t rgb_of(Color c) {
+    return (std::uint32_t{byte(c.r)} << 16) | (std::uint32_t{byte(c.g)} << 8) | byte(c.b);
+}
+
+void tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+
+float world_rotation_z(const GameObject& o) {
+    float z = 0;
+    for (const GameObject* p = &o; p; p = p->parent()) z += p->rotation.z;
+    return z;
+}
+
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Text pictures not drawn for this many frames are let go.
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+}  // namespace
+
+Color background_color() {
+    if (Scene* s = SceneManager::main().current())
+        for (auto& root : s->roots())
+            if (auto* cam = root->get<Camera>(); cam && root->active_self()) return cam->background;
+    return Camera{}.background;
+}
+
+// --- renderer ---------------------------------------------------------------
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target), fonts_(std::make_unique<FontBook>()) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [sprite, texture] : sprites_)
+        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, picture] : texts_)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+}
+
+SDL_FPoint Renderer::to_screen(Vec2 w) const { return {origin_.x + w.x * ppu_, origin_.y - w.y * ppu_}; }
+
+SDL_FRect Renderer::to_screen(const Rect& r) const {
+    const SDL_FPoint top_left = to_screen(Vec2{r.left(), r.top()});
+    return {top_left.x, top_left.y, 2 * r.half.x * ppu_, 2 * r.half.y * ppu_};
+}
+
+void Renderer::draw_scene() {
+    ++frame_;
+    origin_ = View::world_to_screen({0, 0, 0});
+    ppu_ = View::pixels_per_unit();
+    const Color bg = background_color();
+    SDL_RenderSetClipRect(target_, nullptr);
+    clipped_ = false;
+    SDL_SetRenderDrawColor(target_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderClear(target_);
+    for (const Drawable& d : DrawList::main().build()) draw(d);
+    SDL_RenderSetClipRect(target_, nullptr);
+    clipped_ = false;
+}
+
+void Renderer::set_clip(const Drawable& d) {
+    if (!d.clip) {
+        if (clipped_) SDL_RenderSetClipRect(target_, nullptr);
+        clipped_ = false;
+        return;
+    }
+    const SDL_FRect f = to_screen(d.clip->viewport());
+    const SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                     std::max(0, static_cast<int>(std::ceil(f.w))), std::max(0, static_cast<int>(std::ceil(f.h)))};
+    if (clipped_ && r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h) return;
+    SDL_RenderSetClipRect(target_, &r);
+    clip_ = r;
+    clipped_ = true;
+}
+
+void Renderer::draw(const Drawable& d) {
+    set_clip(d);
+    if (d.clip && (clip_.w <= 0 || clip_.h <= 0)) return;
+    switch (d.kind) {
+        case Drawable::Kind::Sprite: draw_sprite(*static_cast<SpriteRenderer*>(d.component)); break;
+        case Drawable::Kind::Image: draw_image(*static_cast<Image*>(d.component)); break;
+        case Drawable::Kind::Text: draw_text(*static_cast<Text*>(d.component)); break;
+        case Drawable::Kind::Particles: draw_particles(*static_cast<ParticleEmitter*>(d.component)); break;
+    }
+}
+
+SDL_Texture* Renderer::texture(const Sprite& sprite) {
+    if (auto it = sprites_.find(&sprite); it != sprites_.end()) return it->second;
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* pixels = IMG_Load(sprite.file.string().c_str())) {
+        t = SDL_CreateTextureFromSurface(target_, pixels);
+        SDL_FreeSurface(pixels);
+    }
+    if (t) {
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    } else {
+        Log::line("sprite picture unreadable: " + sprite.path + " (" + SDL_GetError() + ")");
+    }
+    sprites_.emplace(&sprite, t);
+    return t;
+}
+
+void Renderer::draw_sprite(const SpriteRenderer& s) {
+    if (!s.sprite || s.color.a <= 0) return;
+    SDL_Texture* t = texture(*s.sprite);
+    if (!t) return;
+    const GameObject& o = s.object();
+    const Vec3 scale = o.world_scale();
+    const SDL_FRect dest = to_screen(s.world_bounds());
+    const SDL_FPoint pivot = to_screen(o.world_position().xy());
+    const SDL_FPoint centre{pivot.x - dest.x, pivot.y - dest.y};
+    int flip = SDL_FLIP_NONE;
+    if (s.flip_x != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+    tint(t, s.color);
+    // World angles turn anticlockwise with y up; SDL turns clockwise with y down.
+    SDL_RenderCopyExF(target_, t, nullptr, &dest, -world_rotation_z(o), &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::draw_image(const Image& i) {
+    if (i.color.a <= 0) return;
+    SDL_FRect dest = to_screen(i.world_rect());
+    if (!i.sprite) {
+        fill(dest, i.color);
+        return;
+    }
+    SDL_Texture* t = texture(*i.sprite);
+    if (!t) return;
+    if (i.preserve_aspect && i.sprite->width > 0 && i.sprite->height > 0) {
+        const float k = std::min(dest.w / i.sprite->width, dest.h / i.sprite->height);
+        const float w = i.sprite->width * k, h = i.sprite->height * k;
+        dest = {dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, w, h};
+    }
+    tint(t, i.color);
+    if (i.sprite->slice > 0) {
+        const Vec3 s = i.object().world_scale();
+        nine_slice(t, *i.sprite, dest, ppu_ / i.sprite->ppu * std::min(std::abs(s.x), std::abs(s.y)));
+        return;
+    }
+    const float angle = world_rotation_z(i.object());
+    if (angle == 0) {
+        SDL_RenderCopyF(target_, t, nullptr, &dest);
+        return;
+    }
+    const SDL_FPoint pivot = to_screen(i.object().world_position().xy());
+    const SDL_FPoint centre{pivot.x - dest.x, pivot.y - dest.y};
+    SDL_RenderCopyExF(target_, t, nullptr, &dest, -angle, &centre, SDL_FLIP_NONE);
+}
+
+void Renderer::nine_slice(SDL_Texture* t, const Sprite& sprite, const SDL_FRect& r, float border_scale) {
+    const int b = std::min({sprite.slice, (sprite.width - 1) / 2, (sprite.height - 1) / 2});
+    if (b <= 0) {
+        SDL_RenderCopyF(target_, t, nullptr, &r);
+        return;
+    }
+    float d = b * border_scale;
+    d = std::min({d, r.w / 2, r.h / 2});
+    const int sx[4] = {0, b, sprite.width - b, sprite.width};
+    const int sy[4] = {0, b, sprite.height - b, sprite.height};
+    // Whole pixels, so that neighbouring pieces share their edges and no seam shows.
+    const float dx[4] = {std::round(r.x), std::round(r.x + d), std::round(r.x + r.w - d), std::round(r.x + r.w)};
+    const float dy[4] = {std::round(r.y), std::round(r.y + d), std::round(r.y + r.h - d), std::round(r.y + r.h)};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(target_, t, &src, &dst);
+        }
+    }
+}
+
+const Renderer::TextPicture* Renderer::text_picture(const TextKey& key) {
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.last_used = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    TextPicture picture{nullptr, 0, 0, frame_};
+    if (TTF_Font* font = fonts_->get(key.bold, key.pixels)) {
+        const SDL_Color c{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                          static_cast<Uint8>(key.rgb), 255};
+        static constexpr int kAligns[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+        TTF_SetFontWrappedAlign(font, kAligns[key.align]);
+        const bool lines = key.wrap > 0 || key.words.find('\n') != std::string::npos;
+        SDL_Surface* s = lines ? TTF_RenderUTF8_Blended_Wrapped(font, key.words.c_str(), c, static_cast<Uint32>(key.wrap))
+                               : TTF_RenderUTF8_Blended(font, key.words.c_str(), c);
+        if (s) {
+            picture.texture = SDL_CreateTextureFromSurface(target_, s);
+            picture.width = s->w;
+            picture.height = s->h;
+            SDL_FreeSurface(s);
+            if (picture.texture) {
+                SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+                SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
+    auto& stored = texts_.emplace(key, picture).first->second;
+    return stored.texture ? &stored : nullptr;
+}
+
+void Renderer::draw_text(const Text& t) {
+    if (t.text.empty() || t.color.a <= 0) return;
+    const int pixels = std::max(1, static_cast<int>(std::lround(t.font_size * ppu_)));
+    const Align align = t.align == "left" ? Align::Left : t.align == "right" ? Align::Right : Align::Center;
+    const GameObject& o = t.object();
+    const bool boxed = o.size.x > 0 && o.size.y > 0;
+    const Rect box = boxed ? o.world_rect() : Rect{o.world_position().xy(), {0, 0}};
+    const Vec3 scale = o.world_scale();
+    TextKey key{t.text, pixels, rgb_of(t.color), t.bold, static_cast<int>(align), 0};
+    const TextPicture* p = text_picture(key);
+    if (!p) return;
+    // Words wider than their box wrap inside it (the box is measured unscaled, like the words).
+    const float box_pixels = 2 * box.half.x * ppu_ / std::max(std::abs(scale.x), 1e-4f);
+    if (boxed && p->width > box_pixels + 1) {
+        key.wrap = std::max(1, static_cast<int>(box_pixels));
+        p = text_picture(key);
+        if (!p) return;
+    }
+    float anchor_x = box.center.x;
+    if (align == Align::Left) anchor_x = box.left();
+    if (align == Align::Right) anchor_x = box.right();
+    const SDL_FPoint at = to_screen(Vec2{anchor_x, box.center.y});
+    const float w = p->width * std::abs(scale.x), h = p->height * std::abs(scale.y);
+    const float x = align == Align::Left ? at.x : align == Align::Right ? at.x - w : at.x - w / 2;
+    const SDL_FRect dest{x, at.y - h / 2, w, h};
+    SDL_SetTextureAlphaMod(p->texture, byte(t.color.a));
+    SDL_RenderCopyF(target_, p->texture, nullptr, &dest);
+}
+
+void Renderer::draw_particles(const ParticleEmitter& e) {
+    if (e.particles().empty()) return;
+    const Sprite* sprite = e.sprite ? e.sprite : Resources::main().sprite("UI/Particle");
+    SDL_Texture* t = sprite ? texture(*sprite) : nullptr;
+    const Vec3 base = e.world_space ? Vec3{} : e.object().world_position();
+    for (const Particle& p : e.particles()) {
+        const float life = p.life > 0 ? std::clamp(p.age / p.life, 0.0f, 1.0f) : 1.0f;
+        const Color c = mix(e.color, e.end_color, life);
+        if (c.a <= 0 || p.size <= 0) continue;
+        const SDL_FPoint at = to_screen((base + p.position).xy());
+        const float side = p.size * ppu_;
+        const SDL_FRect dest{at.x - side / 2, at.y - side / 2, side, side};
+        if (!t) {
+            fill(dest, c);
+            continue;
+        }
+        tint(t, c);
+        SDL_RenderCopyExF(target_, t, nullptr, &dest, -p.angle, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+void Renderer::fill(const SDL_FRect& rect, Color c) {
+    SDL_SetRenderDrawColor(target_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    SDL_RenderFillRectF(target_, &rect);
+}
+
+bool Renderer::sprite(const Sprite* s, const SDL_FRect& rect, Color c) {
+    SDL_Texture* t = s ? texture(*s) : nullptr;
+    if (!t) return false;
+    tint(t, c);
+    if (s->slice > 0)
+        nine_slice(t, *s, rect, 1.0f);
+    else
+        SDL_RenderCopyF(target_, t, nullptr, &rect);
+    return true;
+}
+
+void Renderer::text(std::string_view words, float pixels, Color c, bool bold, SDL_FPoint at, Align align) {
+    if (words.empty()) return;
+    const TextKey key{std::string(words), std::max(1, static_cast<int>(std::lround(pixels))), rgb_of(c), bold,
+                      static_cast<int>(align), 0};
+    const TextPicture* p = text_picture(key);
+    if (!p) return;
+    const float w = static_cast<float>(p->width), h = static_cast<float>(p->height);
+    const float x = align == Align::Left ? at.x : align == Align::Right ? at.x - w : at.x - w / 2;
+    const SDL_FRect dest{x, at.y - h / 2, w, h};
+    SDL_SetTextureAlphaMod(p->texture, byte(c.a));
+    SDL_RenderCopyF(target_, p->texture, nullptr, &dest);
+}
+
+void Renderer::end_frame() {
+    if (frame_ % 60 != 0) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.last_used > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace tw::sdl

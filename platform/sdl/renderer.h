@@ -1,0 +1,100 @@
+// Draws the engine's draw list with an SDL renderer into the logical canvas
+// (1080 x 1920 px). It only reads the scene; textures are made once per sprite
+// and text is rendered again only when its words, size, colour or weight change.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "platform/core/math.h"
+
+namespace tw {
+struct Sprite;
+struct Drawable;
+class SpriteRenderer;
+class Image;
+class Text;
+class ParticleEmitter;
+}  // namespace tw
+
+namespace tw::sdl {
+
+enum class Align { Left, Center, Right };
+
+class FontBook;
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Clears to the camera's background and draws every visible drawable in draw order.
+    void draw_scene();
+
+    // --- drawing in logical pixels (overlays) ---
+    void fill(const SDL_FRect& rect, Color color);
+    /// Stretches the sprite over the rectangle (nine-slice when it has a border); false when it has no picture.
+    bool sprite(const Sprite* sprite, const SDL_FRect& rect, Color tint = {});
+    /// Draws a line of text with its anchor at `at` (left, centre or right edge; vertically centred).
+    void text(std::string_view words, float pixels, Color color, bool bold, SDL_FPoint at, Align align);
+
+    /// Forgets text pictures that were not drawn for a while (call once per displayed frame).
+    void end_frame();
+
+    /// Textures made so far (sprites and texts), for tests of the caches.
+    std::size_t texture_count() const { return sprites_.size() + texts_.size(); }
+    SDL_Renderer* target() const { return target_; }
+
+private:
+    struct TextKey {
+        std::string words;
+        int pixels;
+        std::uint32_t rgb;
+        bool bold;
+        int align, wrap;
+        auto tie() const { return std::tie(words, pixels, rgb, bold, align, wrap); }
+        bool operator<(const TextKey& o) const { return tie() < o.tie(); }
+    };
+    struct TextPicture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t last_used = 0;
+    };
+
+    void draw(const Drawable& d);
+    void draw_sprite(const SpriteRenderer& s);
+    void draw_image(const Image& i);
+    void draw_text(const Text& t);
+    void draw_particles(const ParticleEmitter& e);
+    void set_clip(const Drawable& d);
+
+    SDL_Texture* texture(const Sprite& sprite);
+    const TextPicture* text_picture(const TextKey& key);
+    void nine_slice(SDL_Texture* texture, const Sprite& sprite, const SDL_FRect& rect, float border_scale);
+    SDL_FRect to_screen(const Rect& world) const;
+    SDL_FPoint to_screen(Vec2 world) const;
+
+    SDL_Renderer* target_;
+    std::unique_ptr<FontBook> fonts_;
+    std::map<const Sprite*, SDL_Texture*> sprites_;
+    std::map<TextKey, TextPicture> texts_;
+    std::uint64_t frame_ = 0;
+    // The world-to-canvas mapping of this frame.
+    Vec2 origin_;
+    float ppu_ = 192;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+};
+
+/// The current scene's background colour (the Camera's), or the default one.
+Color background_color();
+
+}  // namespace tw::sdl

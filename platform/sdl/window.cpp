@@ -1,0 +1,336 @@
+#include "window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "house_ad_overlay.h"
+#include "mixer_audio.h"
+#include "parental_gate.h"
+#include "platform/app/ads.h"
+#include "platform/app/app_services.h"
+#include "platform/app/launch.h"
+#include "platform/core/log.h"
+#include "platform/driver/driver.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/resources/resources.h"
+#include "pointer_feed.h"
+#include "renderer.h"
+#include "screenshot.h"
+
+namespace tw::sdl {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+std::filesystem::path settings_folder(const LaunchOptions& o) {
+    if (!o.data_dir.empty()) return o.data_dir;
+    char* pref = SDL_GetPrefPath("TwirlSquish", "TwirlSquish");
+    if (!pref) return xdg_data_dir();
+    std::filesystem::path folder(pref);
+    SDL_free(pref);
+    return folder;
+}
+
+// A portrait window that fits the desktop: most of its height, 9:16.
+SDL_Rect window_size() {
+    SDL_Rect usable{0, 0, 720, 1280};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = std::min(1280, usable.h * 9 / 10);
+    int w = h * 9 / 16;
+    if (w > usable.w * 9 / 10) {
+        w = usable.w * 9 / 10;
+        h = w * 16 / 9;
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 180), std::max(h, 320)};
+}
+
+// The game's logo as the window's icon; a pink dot when the art is not baked.
+void set_icon(SDL_Window* window) {
+    SDL_Surface* icon = nullptr;
+    if (const Sprite* logo = Resources::main().sprite("Loading/Logo")) icon = IMG_Load(logo->file.string().c_str());
+    if (!icon) {
+        icon = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!icon) return;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int dx = x - 32, dy = y - 32;
+                const Uint32 c = dx * dx + dy * dy < 900 ? 0xfff48fb1u : 0x00000000u;
+                static_cast<Uint32*>(icon->pixels)[y * icon->pitch / 4 + x] = c;
+            }
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+class Window {
+public:
+    explicit Window(const LaunchOptions& o) : options_(o) {}
+    ~Window();
+    int run();
+
+private:
+    bool open();
+    bool start_engine();
+    void install_services();
+    void handle(const SDL_Event& e);
+    void handle_window_event(const SDL_WindowEvent& e);
+    void feed(const PointerEvent& p);
+    void release_game_pointers();
+    void set_paused(bool paused);
+    Overlay* front();
+    void step(double seconds);
+    void draw();
+    void draw_overlays(Renderer& r);
+    bool take_screenshot(const std::filesystem::path& file, std::string& error);
+
+    const LaunchOptions& options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<SoftwareCanvas> canvas_;
+    PointerFeed feed_;
+    std::array<bool, Input::kMaxFingers> game_down_{};
+    ParentalGate gate_{[](const std::string& url) {
+        Log::line("opening in the browser: " + url);
+        if (SDL_OpenURL(url.c_str()) != 0) Log::line(std::string("could not open the browser: ") + SDL_GetError());
+    }};
+    HouseAdOverlay ads_;
+    Driver driver_;
+    bool scripted_ = false, running_ = true, engine_started_ = false;
+    bool minimised_ = false, unfocused_ = false;
+    int frames_left_ = 0;
+    int exit_code_ = 0;
+};
+
+bool Window::open() {
+    PointerFeed::set_hints();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "no window: %s (try --headless --script FILE)\n", SDL_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    const SDL_Rect r = window_size();
+    window_ = SDL_CreateWindow("Twirl & Squish", r.x, r.y, r.w, r.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!window_) {
+        std::fprintf(stderr, "no window: %s\n", SDL_GetError());
+        return false;
+    }
+    sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_renderer_) {
+        std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    // The game draws into a fixed portrait canvas; SDL scales it into the window with bars.
+    SDL_RenderSetLogicalSize(sdl_renderer_, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+    renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+    return true;
+}
+
+bool Window::start_engine() {
+    if (!options_.script.empty()) {
+        std::string error;
+        if (!driver_.load(options_.script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+        scripted_ = true;
+    }
+    EngineOptions e;
+    e.data_dir = options_.game_data;
+    e.resources_dir = options_.resources;
+    e.store_file = settings_folder(options_) / "settings.db";
+    e.fixed_step = false;
+    e.seed = options_.seed;
+    try {
+        Engine::main().start(e);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "%s\n", ex.what());
+        return false;
+    }
+    engine_started_ = true;
+    return true;
+}
+
+void Window::install_services() {
+    audio_ = open_audio();
+    AudioBackend::set_main(audio_.get());
+    AppServices::main().set_opener([this](const std::string& url) { gate_.ask(url); });
+    HouseAds::main().set_presenter(&ads_);
+    Driver::set_screenshot([this](const std::filesystem::path& file, std::string& error) {
+        return take_screenshot(file, error);
+    });
+}
+
+Window::~Window() {
+    Driver::set_screenshot(nullptr);
+    AppServices::main().set_opener(nullptr);
+    if (HouseAds::main().presenter() == &ads_) HouseAds::main().set_presenter(nullptr);
+    // Sources still in the scene stop their voices on the way out, so the sound goes last.
+    if (engine_started_) Engine::main().shutdown();
+    AudioBackend::set_main(nullptr);
+    audio_.reset();
+    canvas_.reset();
+    renderer_.reset();
+    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+Overlay* Window::front() {
+    if (gate_.is_open()) return &gate_;
+    if (ads_.is_open()) return &ads_;
+    return nullptr;
+}
+
+void Window::release_game_pointers() {
+    for (int i = 0; i < Input::kMaxFingers; ++i)
+        if (game_down_[static_cast<std::size_t>(i)]) Input::main().pointer_up(i);
+    game_down_ = {};
+}
+
+void Window::feed(const PointerEvent& p) {
+    if (Overlay* o = front()) {
+        o->pointer(p);
+        return;
+    }
+    if (Engine::main().paused()) return;
+    auto& input = Input::main();
+    const auto i = static_cast<std::size_t>(p.finger);
+    switch (p.kind) {
+        case PointerEvent::Kind::Down:
+            input.pointer_down(p.finger, p.position);
+            game_down_[i] = true;
+            break;
+        case PointerEvent::Kind::Move: input.pointer_move(p.finger, p.position); break;
+        case PointerEvent::Kind::Up:
+            if (game_down_[i]) input.pointer_move(p.finger, p.position);
+            input.pointer_up(p.finger);
+            game_down_[i] = false;
+            break;
+    }
+}
+
+void Window::set_paused(bool paused) {
+    if (paused) release_game_pointers();
+    Engine::main().set_paused(paused);
+}
+
+void Window::handle_window_event(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+        default: return;
+    }
+    set_paused(minimised_ || unfocused_);
+}
+
+void Window::handle(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+        running_ = false;
+        return;
+    }
+    if (e.type == SDL_WINDOWEVENT) return handle_window_event(e.window);
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        if (e.key.keysym.sym == SDLK_F11) {
+            const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+            // Back closes the grown-ups' check; it never quits or skips anything.
+            if (Overlay* o = front()) o->back();
+        }
+        return;
+    }
+    if (auto p = feed_.translate(e)) feed(*p);
+}
+
+void Window::step(double seconds) {
+    const bool covered = front() != nullptr;
+    if (Overlay* o = front()) o->tick(seconds);
+    if (!scripted_) {
+        Engine::main().frame(seconds);
+    } else {
+        if (frames_left_ == 0) {
+            frames_left_ = driver_.run_until_wait();
+            if (driver_.finished() && frames_left_ == 0) {
+                driver_.print_summary();
+                exit_code_ = driver_.exit_code();
+                running_ = false;
+                return;
+            }
+        }
+        if (frames_left_ > 0) {
+            Engine::main().frame(seconds);
+            --frames_left_;
+        }
+    }
+    // Something opened in front of the game during this frame: the game lets go of its pointers.
+    if (!covered && front()) release_game_pointers();
+}
+
+void Window::draw_overlays(Renderer& r) {
+    ads_.draw(r);
+    gate_.draw(r);
+}
+
+void Window::draw() {
+    renderer_->draw_scene();
+    draw_overlays(*renderer_);
+    SDL_RenderPresent(sdl_renderer_);
+    renderer_->end_frame();
+}
+
+bool Window::take_screenshot(const std::filesystem::path& file, std::string& error) {
+    if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>();
+    return canvas_->shoot(file, screenshot_width(), error, [this](Renderer& r) { draw_overlays(r); });
+}
+
+int Window::run() {
+    if (!open()) return 2;
+    if (!start_engine()) return 2;
+    install_services();
+    set_icon(window_);
+    const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (running_) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / static_cast<double>(ticks_per_second);
+        last = now;
+        for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+        if (!running_) break;
+        if (!Engine::main().paused()) step(elapsed);
+        if (!running_) break;
+        draw();
+        // Vsync may be missing (a virtual display): keep to 60 frames a second by hand.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticks_per_second);
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    }
+    return exit_code_;
+}
+
+}  // namespace
+
+int run_window(const LaunchOptions& o) {
+    Window window(o);
+    return window.run();
+}
+
+}  // namespace tw::sdl

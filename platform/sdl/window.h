@@ -1,0 +1,20 @@
+// The desktop front end on SDL2: a portrait window with the game, its sound,
+// mouse and touch, the grown-ups' check before external addresses and the
+// house adverts; and screenshots for headless runs.
+#pragma once
+
+namespace tw {
+struct LaunchOptions;
+}
+
+namespace tw::sdl {
+
+/// Opens the window and plays until it is closed (or, with a play script, until the script ends: its exit code).
+int run_window(const LaunchOptions& options);
+
+/// Lets `screenshot FILE` of a headless run write a PNG of the current frame
+/// (drawn off screen by SDL's software renderer, only when asked). The
+/// environment variable TWIRL_SCREENSHOT_WIDTH shrinks the pictures.
+void install_headless_screenshot(const LaunchOptions& options);
+
+}  // namespace tw::sdl
