@@ -33,7 +33,8 @@ namespace {
 struct Family {
     const char* name;
     void (*bake)(const baker::BakeContext&);
-    std::string error;  ///< empty when it baked fine
+    std::string error;     ///< empty when it baked fine
+    double seconds = 0;    ///< how long the family took
 };
 
 bool parse_arguments(int argc, char** argv, baker::BakeContext& ctx) {
@@ -50,6 +51,7 @@ bool parse_arguments(int argc, char** argv, baker::BakeContext& ctx) {
 }
 
 void run_family(Family& family, const baker::BakeContext& ctx) {
+    const auto start = std::chrono::steady_clock::now();
     try {
         family.bake(ctx);
     } catch (const std::exception& e) {
@@ -57,6 +59,7 @@ void run_family(Family& family, const baker::BakeContext& ctx) {
     } catch (...) {
         family.error = "unknown failure";
     }
+    family.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -97,6 +100,8 @@ int main(int argc, char** argv) {
     cairo_debug_reset_static_data();
     FcFini();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("baker: baked %s in %.2f s\n", ctx.resources_dir.c_str(), seconds);
+    std::printf("baker: baked %s in %.2f s (", ctx.resources_dir.c_str(), seconds);
+    for (const Family& family : families)
+        std::printf("%s %.2f s%s", family.name, family.seconds, &family == &families.back() ? ")\n" : ", ");
     return 0;
 }
