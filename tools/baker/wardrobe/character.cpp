@@ -1,6 +1,10 @@
 // The studio character: one body and one face per skin tone, their icons and
 // the contest's copies; and the entry point of every head family.
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "head_kit.h"
 
@@ -20,14 +24,14 @@ const std::vector<Seg>& body_half() {
         line_seg({1.46, -4.2}, {1.1, -3.8}),
         {{1.04, -3.4}, {0.86, -3.0}, {0.86, -2.6}},
         {{0.86, -2.2}, {1.13, -1.95}, {1.15, -1.6}},
-        {{1.22, -0.6}, {1.05, 1.8}, {0.9, 3.3}},
-        {{1.0, 4.6}, {0.76, 6.4}, {0.68, 7.75}},
+        {{1.24, -0.6}, {1.08, 1.8}, {0.9, 3.3}},
+        {{1.04, 4.5}, {0.78, 6.4}, {0.68, 7.75}},
         {{0.7, 8.1}, {0.78, 8.4}, {0.76, 8.72}},
         {{0.74, 8.9}, {0.6, 8.93}, {0.5, 8.93}},
         {{0.38, 8.93}, {0.26, 8.88}, {0.26, 8.7}},
         {{0.26, 8.4}, {0.34, 8.0}, {0.33, 7.75}},
-        {{0.3, 6.4}, {0.15, 4.7}, {0.25, 3.35}},
-        {{0.32, 2.0}, {0.16, 0.1}, {0.0, -0.42}},
+        {{0.3, 6.4}, {0.12, 4.7}, {0.24, 3.35}},
+        {{0.3, 2.0}, {0.1, 0.1}, {0.0, -0.42}},
     };
     return half;
 }
@@ -70,7 +74,7 @@ void draw_body(cairo_t* cr, Rgba skin) {
     soft_spot(cr, 0, -5.0, 0.42, 0.22, alpha(darker(skin, 0.25), 0.55));
     cairo_restore(cr);
 
-    // Knees, finger lines and a soft glow on the shoulders and thighs.
+    // Knees and finger lines.
     set_color(cr, alpha(line, 0.45));
     cairo_set_line_width(cr, 0.022);
     for (double side : {-1.0, 1.0}) {
@@ -86,7 +90,6 @@ void draw_body(cairo_t* cr, Rgba skin) {
             cairo_stroke(cr);
         }
     }
-    for (double side : {-1.0, 1.0}) glint(cr, side * 0.62, 0.2, 0.16, 0.7, 0.16);
 }
 
 // Head space: the ears, the face, rosy cheeks and a small nose.
@@ -108,7 +111,7 @@ void draw_face(cairo_t* cr, Rgba skin) {
     for (double side : {-1.0, 1.0}) soft_spot(cr, side * kCheekX, kCheekY + 0.05, 0.36, 0.24, alpha(rosy, 0.35));
     glint(cr, -0.7, -0.95, 0.4, 0.22, 0.14);
 
-    // Nose: a small soft hook with a glint.
+    // Nose: a small soft hook.
     cairo_move_to(cr, 0.0, kNoseY - 0.04);
     cairo_curve_to(cr, 0.04, kNoseY, 0.05, kNoseY + 0.05, -0.03, kNoseY + 0.07);
     set_color(cr, alpha(line, 0.6));
@@ -182,14 +185,28 @@ void bake_body_and_faces(const BakeContext& ctx) {
 }  // namespace head
 
 void bake_character_and_head(const BakeContext& ctx) {
-    head::bake_backgrounds(ctx);
-    head::bake_body_and_faces(ctx);
-    head::bake_eyes(ctx);
-    head::bake_makeup(ctx);
-    head::bake_hair(ctx);
-    head::bake_hijabs(ctx);
-    head::bake_hats(ctx);
-    head::bake_glasses_and_earrings(ctx);
+    // The families share nothing but the catalogue and the sprite registry (both
+    // safe across threads), so they bake side by side; a failure is rethrown here.
+    using Family = void (*)(const BakeContext&);
+    constexpr Family kFamilies[] = {head::bake_backgrounds, head::bake_hair,  head::bake_body_and_faces,
+                                    head::bake_eyes,        head::bake_hats,  head::bake_hijabs,
+                                    head::bake_makeup,      head::bake_glasses_and_earrings};
+    catalogue(ctx);
+    std::exception_ptr failure;
+    std::mutex failure_mutex;
+    {
+        std::vector<std::jthread> threads;
+        for (Family family : kFamilies)
+            threads.emplace_back([&, family] {
+                try {
+                    family(ctx);
+                } catch (...) {
+                    std::lock_guard lock(failure_mutex);
+                    if (!failure) failure = std::current_exception();
+                }
+            });
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace baker::wardrobe

@@ -53,11 +53,13 @@ void rim_path(cairo_t* cr, Frame f, double side) {
             cairo_close_path(cr);
             break;
         case Frame::kFlower:
-            for (int p = 0; p < 6; ++p) {
-                const double a = p * M_PI / 3;
-                ellipse(cr, x + 0.3 * std::cos(a), kY + 0.3 * std::sin(a), 0.24, 0.24);
+            // Six round petals as one outline: a radius that swells six times around.
+            cairo_new_sub_path(cr);
+            for (int i = 0; i < 120; ++i) {
+                const double a = i * 2 * M_PI / 120, r = 0.44 + 0.08 * std::abs(std::cos(3 * a));
+                cairo_line_to(cr, x + r * std::cos(a), kY + r * std::sin(a));
             }
-            ellipse(cr, x, kY, 0.32, 0.32);
+            cairo_close_path(cr);
             break;
         case Frame::kButterfly:
             cairo_move_to(cr, x - side * 0.42, kY - 0.4);
@@ -86,9 +88,9 @@ void draw_lenses(cairo_t* cr, const GlassesStyle& st) {
         cairo_clip(cr);
         cairo_translate(cr, s * kEyeX, kY);
         cairo_rotate(cr, -0.7);
-        cairo_rectangle(cr, -0.32, -0.6, 0.12, 1.2);
-        cairo_rectangle(cr, -0.14, -0.6, 0.05, 1.2);
-        set_color(cr, {1, 1, 1, st.tint > 0.5 ? 0.4 : 0.5});
+        cairo_rectangle(cr, -0.34, -0.6, 0.09, 1.2);
+        cairo_rectangle(cr, -0.19, -0.6, 0.035, 1.2);
+        set_color(cr, {1, 1, 1, st.tint > 0.5 ? 0.35 : 0.3});
         cairo_fill(cr);
         cairo_restore(cr);
     }
@@ -358,7 +360,7 @@ void bake_glasses_and_earrings(const BakeContext& ctx) {
         cairo_t* cr = head_space(item);
         for (double side : {-1.0, 1.0}) draw_earring(cr, side, earring_style(n));
         item.canvas.save(ctx, item_path(earrings, n), item.meta());
-        ItemCanvas icon = head_canvas(1.2, 1.85, 0.25, 1.25, 1.0);
+        ItemCanvas icon = head_canvas(1.2, 1.85, 0.25, 1.25, 4.0);
         draw_earring(head_space(icon), 1, earring_style(n));
         save_icon(ctx, icon.canvas, icon_path(earrings, n));
     }

@@ -294,7 +294,7 @@ void bake_eyes(const BakeContext& ctx) {
         for (double side : {-1.0, 1.0}) draw_eye_front(cr, side, st);
         save_both(ctx, front, stem + "_front", stem + "_icon_front");
 
-        ItemCanvas icon = head_canvas(0, 1.3, -0.8, 0.75, 1.0);
+        ItemCanvas icon = head_canvas(0, 1.3, -0.8, 0.75);
         draw_icon_eye(head_space(icon), st, lens_style(1));
         save_icon(ctx, icon.canvas, icon_path(lashes, n));
     }
@@ -305,7 +305,7 @@ void bake_eyes(const BakeContext& ctx) {
         cairo_t* cr = head_space(item);
         for (double side : {-1.0, 1.0}) draw_iris(cr, side, lens_style(n));
         item.canvas.save(ctx, item_path(lenses, n), item.meta());
-        ItemCanvas icon = head_canvas(0, 1.3, -0.8, 0.75, 1.0);
+        ItemCanvas icon = head_canvas(0, 1.3, -0.8, 0.75);
         draw_icon_eye(head_space(icon), lash_style(1), lens_style(n));
         save_icon(ctx, icon.canvas, icon_path(lenses, n));
     }
@@ -316,7 +316,7 @@ void bake_eyes(const BakeContext& ctx) {
         cairo_t* cr = head_space(item);
         for (double side : {-1.0, 1.0}) draw_brow(cr, side, brow_style(n));
         item.canvas.save(ctx, item_path(brows, n), item.meta());
-        ItemCanvas icon = head_canvas(0, 1.1, -0.8, -0.25, 1.0);
+        ItemCanvas icon = head_canvas(0, 1.1, -0.8, -0.25);
         draw_brow(head_space(icon), 1, brow_style(n));
         save_icon(ctx, icon.canvas, icon_path(brows, n));
     }

@@ -36,7 +36,7 @@ const HairStyle kHair[] = {
     {0xC0622E, 0, Fringe::kBlunt, 0.14, 1.25, false, 1.3},                                        // bob
     {0x8A5234, 0, Fringe::kParted, 0.08, 0.6, false, 0, 0, false, false, 0, Extra::kBraids, 0x8CCBFF},    // braids
     {0xD9A55A, 0, Fringe::kParted, 0.14, 1.6, false, 2.4, 4.0, true},                             // wavy long
-    {0x3A2A28, 0, Fringe::kSwept, 0.05, 0.1},                                                     // pixie
+    {0x3A2A28, 0, Fringe::kSwept, 0.16, 0.4, false, 0, 0, false, false, 0, Extra::kStarClip, 0x8FE3C0},  // pixie
     {0xFF8FC8, 0, Fringe::kBlunt, 0.08, 0.5, true, 0, 0, false, false, 0, Extra::kPigtails, 0xFFE680},    // pigtails
     {0xF0E2C0, 0, Fringe::kSwept, 0.08, 0.7, false, 0, 0, false, false, 0, Extra::kSideBraid, 0xC9A7FF},  // side braid
     {0xC9A7FF, 0, Fringe::kWispy, 0.06, 1.5, false, 0, 0, false, false, 0, Extra::kSpaceBuns, 0x8FE3C0},  // space buns
@@ -99,8 +99,8 @@ void fringe_edge(cairo_t* cr, Fringe f, double vol) {
             // Locks sweep towards screen right, longest at the right, shortest where they part on the left.
             cairo_curve_to(cr, 1.4, -0.3, 1.3, -0.35, 1.22, -0.3);
             locks(cr, {{1.22, -0.3}, {0.75, -0.62}, {0.2, -0.74}, {-0.35, -0.8}, {-0.85, -0.92}}, 0.2, 0.25, 0.12);
-            cairo_curve_to(cr, -1.05, -1.1, -1.3, -0.8, -1.38, -0.55);
-            cairo_curve_to(cr, -1.45, -0.35, -1.5, -0.2, -w + 0.05, 0.0);
+            cairo_curve_to(cr, -1.05, -0.9, -1.3, -0.7, -1.4, -0.45);
+            cairo_curve_to(cr, -1.45, -0.3, -1.5, -0.15, -w + 0.05, 0.0);
             break;
         case Fringe::kParted:
             cairo_curve_to(cr, 1.3, -0.4, 0.95, -0.75, 0.55, -0.98);
@@ -211,6 +211,15 @@ void tie(cairo_t* cr, double x, double y, double angle, Rgba c) {
     rounded_rect(cr, -0.2, -0.08, 0.4, 0.16, 0.08);
     cairo_restore(cr);
     soft(cr, c, y - 0.1, y + 0.1, 0.025, 0.35);
+}
+
+void scrunchie(cairo_t* cr, double x, double y, Rgba c) {
+    std::vector<PathFn> puffs;
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3;
+        puffs.push_back([=](cairo_t* k) { ellipse(k, x + 0.1 * std::cos(a), y + 0.14 * std::sin(a), 0.08, 0.08); });
+    }
+    union_soft(cr, puffs, c, y - 0.2, y + 0.2, 0.025, 0.35);
 }
 
 void bow(cairo_t* cr, double x, double y, double size, Rgba c) {
@@ -418,7 +427,7 @@ void draw_extras_front(cairo_t* cr, const HairStyle& st, const Colours& col) {
     switch (st.extra) {
         case Extra::kPonytail: tie(cr, 1.25, -1.62, 0.64, accent); break;
         case Extra::kPigtails:
-            for (double s : {-1.0, 1.0}) tie(cr, s * 1.62, 0.22, s * 1.2, accent);
+            for (double s : {-1.0, 1.0}) scrunchie(cr, s * 1.66, 0.24, accent);
             break;
         case Extra::kAfroPuffs:
             for (double s : {-1.0, 1.0}) tie(cr, s * 1.12, -1.05, s * -0.8, accent);

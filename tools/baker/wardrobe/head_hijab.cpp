@@ -28,11 +28,14 @@ const HijabStyle kHijabs[] = {
 const HijabStyle& hijab_style(int n) { return kHijabs[(n - 1) % std::size(kHijabs)]; }
 
 // The face opening: above the brows, over the ears, under the chin.
+// The lower half hugs the jaw just inside the face's outline, so no neck shows.
 void opening(cairo_t* cr) {
     cairo_move_to(cr, 0, -1.05);
     cairo_curve_to(cr, 0.8, -1.05, 1.3, -0.6, 1.3, 0.15);
-    cairo_curve_to(cr, 1.3, 0.9, 0.8, 1.66, 0, 1.7);
-    cairo_curve_to(cr, -0.8, 1.66, -1.3, 0.9, -1.3, 0.15);
+    cairo_curve_to(cr, 1.3, 0.75, 1.0, 1.2, 0.5, 1.38);
+    cairo_curve_to(cr, 0.3, 1.47, 0.15, 1.5, 0, 1.5);
+    cairo_curve_to(cr, -0.15, 1.5, -0.3, 1.47, -0.5, 1.38);
+    cairo_curve_to(cr, -1.0, 1.2, -1.3, 0.75, -1.3, 0.15);
     cairo_curve_to(cr, -1.3, -0.6, -0.8, -1.05, 0, -1.05);
     cairo_close_path(cr);
 }
@@ -166,9 +169,14 @@ void draw_hijab(cairo_t* cr, const HijabStyle& st) {
         cairo_new_path(cr);
     }
     // A pin where the wrap closes at the side of the chin.
-    ellipse(cr, 1.0, 1.45, 0.1, 0.1);
-    soft(cr, hex(st.pattern == Pattern::kTrim ? palette::gold : 0xFFFFFF), 1.35, 1.55, 0.02, 0.2);
-    glint(cr, 0.97, 1.42, 0.04, 0.03, 0.9);
+    for (int p = 0; p < 5; ++p) {
+        const double a = p * 2 * M_PI / 5 - M_PI / 2;
+        ellipse(cr, 1.05 + 0.075 * std::cos(a), 1.42 + 0.075 * std::sin(a), 0.07, 0.07);
+    }
+    soft(cr, hex(palette::gold), 1.3, 1.55, 0.02, 0.4);
+    ellipse(cr, 1.05, 1.42, 0.055, 0.055);
+    soft(cr, hex(st.band == 0xFFFFFF || st.band == 0xFFF6EC ? palette::pink : st.band), 1.37, 1.47, 0.015, 0.4);
+    glint(cr, 1.03, 1.4, 0.025, 0.02, 0.9);
 }
 
 }  // namespace

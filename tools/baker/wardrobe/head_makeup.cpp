@@ -238,10 +238,10 @@ void bake_makeup(const BakeContext& ctx) {
         for (double side : {-1.0, 1.0}) draw_cheek(cr, side, blush_style(n));
         item.canvas.save(ctx, item_path(blush, n), item.meta());
         // The button shows one cheek on a round patch of light skin.
-        ItemCanvas icon = head_canvas(0.3, 1.45, 0.0, 1.15, 1.0);
+        ItemCanvas icon = head_canvas(0.3, 1.45, 0.0, 1.15);
         cr = head_space(icon);
-        ellipse(cr, kCheekX, kCheekY + 0.05, 0.52, 0.52);
-        soft(cr, skin_tone(1), kCheekY - 0.5, kCheekY + 0.6, 0.02, 0.1);
+        union_outlined(cr, {[](cairo_t* c) { ellipse(c, kCheekX, kCheekY + 0.05, 0.52, 0.52); }}, skin_tone(1),
+                       skin_line(skin_tone(1)), kCheekY - 0.5, kCheekY + 0.6, 0.012, 0.1);
         draw_cheek(cr, 1, blush_style(n));
         save_icon(ctx, icon.canvas, icon_path(blush, n));
     }
