@@ -133,7 +133,7 @@ void gate(cairo_t* cr) {
 
 void bake_panels(const BakeContext& ctx) {
     bake(ctx, "UI/Panel", 200, 200, nine_slice_panel, SpriteMeta{.slice = 60});
-    bake(ctx, "UI/Title", 520, 300, title);
+    bake(ctx, "UI/Title", 520, 340, title);  // room under "Squish" for the descender and its shadow
     bake(ctx, "UI/Dressup_Card", 260, 350, [](cairo_t* cr) {
         card(cr, hex(palette::pink), "Dress Up", [](cairo_t* c) {
             hanger(c, 130, 30, 130);
