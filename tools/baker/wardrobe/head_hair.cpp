@@ -43,7 +43,7 @@ const HairStyle kHair[] = {
     {0x2A1E1E, 0, Fringe::kCurly, 0.1, 0, false, 0, 0, false, true, 2.05},                         // big curls
     {0x4CC9C0, 0x9F6ADF, Fringe::kParted, 0.12, 1.6, false, 2.4, 4.1, true, false, 0, Extra::kStarClip, 0xFFE680},  // mermaid
     {0x6B3F2A, 0, Fringe::kCurly, 0.1, 0, false, 0, 0, false, true, 1.75},                         // curly bob
-    {0xF0A070, 0, Fringe::kSwept, 0.1, 1.3, false, 2.4, 3.7, false, false, 0, Extra::kBow, 0xFF7F7F},     // half-up with bow
+    {0xF0A070, 0, Fringe::kWispy, 0.12, 1.3, false, 2.4, 3.7, false, false, 0, Extra::kBow, 0xFF7F7F},    // half-up with bow
     {0x8CCBFF, 0x4A5FD0, Fringe::kBlunt, 0.1, 1.25, true, 2.4, 4.0},                             // blue ombre hime cut
 };
 
