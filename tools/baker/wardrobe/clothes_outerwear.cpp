@@ -210,8 +210,6 @@ void draw_jacket(cairo_t* cr, const JacketDesign& d, int n) {
     Cut sleeve_cut = cut;
     sleeve_cut.ease = cut.ease + 0.04;
     for (int side : {-1, 1}) paint(cr, sleeve_shape(side, Sleeve::long_, sleeve_cut.ease + 0.03), sleeves);
-    cut.sleeve = Sleeve::none;
-    cut.strap = 0.85;
     const PathFn body = bodice_shape(Cut{Neck::crew, Sleeve::short_, cut.bottom, cut.ease, cut.flare});
     paint(cr, body, f);
     if (d.kind == JacketKind::puffer) {
@@ -320,23 +318,6 @@ constexpr CoatDesign kCoats[] = {
     {CoatKind::cape, 0x8FE3C0, Pattern::gingham, 0x3FA78A},  {CoatKind::teddy, 0xFFF0DC, Pattern::dots, 0xC99A6A},
     {CoatKind::furtrim, 0x7FB8FF, Pattern::plain, 0xFFFFFF}, {CoatKind::princess, 0x8E5BB0, Pattern::plain, 0xFFD257},
 };
-
-/// A fluffy band (fur or fleece) along the points.
-void fluff(cairo_t* cr, const std::vector<Pt>& pts, double r, Rgba c) {
-    Fabric f;
-    f.base = c;
-    f.outline = 0.022;
-    f.shade = 0.1;
-    paint(cr, [&](cairo_t* k) {
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            for (int j = 0; j < 4; ++j) {
-                const Pt a = i + 1 < pts.size() ? lerp(pts[i], pts[i + 1], j / 4.0) : pts[i];
-                circle(k, a, r * (0.85 + 0.3 * ((i * 4 + j) % 3) / 2.0));
-                if (i + 1 >= pts.size()) break;
-            }
-        }
-    }, f);
-}
 
 void draw_coat(cairo_t* cr, const CoatDesign& d, int n) {
     Cut cut{Neck::crew, Sleeve::long_, -3.6, 0.14, 0.1};

@@ -470,4 +470,20 @@ void rosette(cairo_t* cr, Pt c, double r, const Fabric& petal, Rgba centre) {
     paint(cr, [&](cairo_t* k) { circle(k, c, r * 0.35); }, mid);
 }
 
+void fluff(cairo_t* cr, const std::vector<Pt>& pts, double r, Rgba c) {
+    Fabric f;
+    f.base = c;
+    f.outline = 0.022;
+    f.shade = 0.1;
+    paint(cr, [&](cairo_t* k) {
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            for (int j = 0; j < 4; ++j) {
+                const Pt a = i + 1 < pts.size() ? lerp(pts[i], pts[i + 1], j / 4.0) : pts[i];
+                circle(k, a, r * (0.85 + 0.3 * ((i * 4 + j) % 3) / 2.0));
+                if (i + 1 >= pts.size()) break;
+            }
+        }
+    }, f);
+}
+
 }  // namespace baker::wardrobe::clothes

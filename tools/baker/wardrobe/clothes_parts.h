@@ -87,6 +87,8 @@ void collar(cairo_t* cr, const Fabric& f, double size = 1.0);
 void buttons(cairo_t* cr, double x, double top, double bottom, int count, double r, const Fabric& f);
 /// A patch pocket with its stitching.
 void pocket(cairo_t* cr, Pt c, double w, double h, const Fabric& f);
+/// A fluffy band (fur, fleece, feathers) of bumps of radius r along the points.
+void fluff(cairo_t* cr, const std::vector<Pt>& pts, double r, Rgba c);
 /// A flower brooch.
 void rosette(cairo_t* cr, Pt c, double r, const Fabric& petal, Rgba centre);
 
