@@ -367,7 +367,7 @@ void at_wrist(cairo_t* cr, int side, const std::function<void(double hw)>& f) {
     cairo_translate(cr, c.x, c.y);
     // x runs across the arm and y up it on both sides.
     cairo_rotate(cr, std::atan2(nrm.y, nrm.x) + (side > 0 ? 0 : M_PI));
-    f(fig::arm_hw(t) + 0.045);
+    f(fig::arm_hw(t) + 0.06);
     cairo_restore(cr);
 }
 
@@ -400,21 +400,24 @@ void draw_bracelet(cairo_t* cr, const BraceletDesign& d, int side) {
             }
         };
         switch (d.kind) {
-            case BraceletKind::beads: bead_row(0.055, false); break;
-            case BraceletKind::pearls: bead_row(0.05, true); break;
+            case BraceletKind::beads: bead_row(0.075, false); break;
+            case BraceletKind::pearls: bead_row(0.065, true); break;
             case BraceletKind::bangles:
-                for (double y : {0.08, -0.02, -0.12}) paint(cr, ring(hw, y, 0.06), f);
+                for (double y : {0.1, -0.02, -0.14}) paint(cr, ring(hw, y, 0.08), f);
                 break;
             case BraceletKind::charm:
-                paint(cr, ring(hw, 0, 0.045), f);
-                draw_pendant(cr, Pendant::heart, {0.04, -0.05}, accent.base);
+                paint(cr, ring(hw, 0, 0.06), f);
+                cairo_save(cr);
+                cairo_scale(cr, 1.4, 1.4);
+                draw_pendant(cr, Pendant::heart, {0.02, -0.04}, accent.base);
+                cairo_restore(cr);
                 break;
             case BraceletKind::braid: {
                 Fabric a = small(d.color), b = small(d.accent);
-                paint(cr, ring(hw, 0, 0.11), a);
+                paint(cr, ring(hw, 0, 0.15), a);
                 cairo_save(cr);
                 cairo_new_path(cr);
-                ring(hw, 0, 0.11)(cr);
+                ring(hw, 0, 0.15)(cr);
                 cairo_clip(cr);
                 for (double x = -hw; x < hw; x += 0.08) {
                     set_color(cr, d.rainbow ? hex(rainbow[int((x + hw) / 0.08) % 6]) : b.base);
@@ -429,27 +432,27 @@ void draw_bracelet(cairo_t* cr, const BraceletDesign& d, int side) {
                 break;
             }
             case BraceletKind::watch: {
-                paint(cr, ring(hw, 0, 0.1), f);
+                paint(cr, ring(hw, 0, 0.12), f);
                 Fabric face = small(0xFFFFFF);
                 face.outline = 0.02;
-                paint(cr, [](cairo_t* k) { circle(k, {0, -0.04}, 0.1); }, small(d.color));
-                paint(cr, [](cairo_t* k) { circle(k, {0, -0.04}, 0.072); }, face);
-                stroke(cr, {{0, -0.04}, {0, 0.0}}, hex(palette::plum), 0.012, false);
-                stroke(cr, {{0, -0.04}, {0.03, -0.05}}, hex(palette::plum), 0.012, false);
+                paint(cr, [](cairo_t* k) { circle(k, {0, -0.05}, 0.14); }, small(d.color));
+                paint(cr, [](cairo_t* k) { circle(k, {0, -0.05}, 0.1); }, face);
+                stroke(cr, {{0, -0.05}, {0, 0.01}}, hex(palette::plum), 0.016, false);
+                stroke(cr, {{0, -0.05}, {0.045, -0.065}}, hex(palette::plum), 0.016, false);
                 break;
             }
             case BraceletKind::cuff: {
                 Fabric c = small(d.color, Pattern::glitter);
                 c.size = 0.08;
                 c.spacing = 0.12;
-                paint(cr, ring(hw, 0, 0.16), c);
-                paint(cr, [](cairo_t* k) { upright(k, {0, -0.04}, [](cairo_t* u) { heart(u, 0, 0, 0.12); }); }, accent);
+                paint(cr, ring(hw, 0, 0.2), c);
+                paint(cr, [](cairo_t* k) { upright(k, {0, -0.04}, [](cairo_t* u) { heart(u, 0, 0, 0.16); }); }, accent);
                 break;
             }
             case BraceletKind::daisies:
-                paint(cr, ring(hw, 0, 0.035), small(0x6FBF73));
+                paint(cr, ring(hw, 0, 0.045), small(0x6FBF73));
                 for (double x : {-hw * 0.7, 0.0, hw * 0.7})
-                    rosette(cr, {x, -0.06 * (1 - (x / hw) * (x / hw))}, 0.06, small(d.accent), hex(d.color));
+                    rosette(cr, {x, -0.06 * (1 - (x / hw) * (x / hw))}, 0.085, small(d.accent), hex(d.color));
                 break;
         }
     });

@@ -210,8 +210,8 @@ Rgba strap_color(const BagDesign& d) {
 
 void draw_hand_bag(cairo_t* cr, const BagDesign& d, int side, int n) {
     const Pt h = fig::hand(side);
-    const double w = 0.72;
-    const Pt c{h.x, h.y - 0.9};
+    const double w = 0.95;
+    const Pt c{h.x, h.y - 1.05};
     const double top = c.y + w * 0.4;
     // The handle passes over the fingers so that the bag reads as held.
     const Rgba sc = strap_color(d);
@@ -223,8 +223,8 @@ void draw_hand_bag(cairo_t* cr, const BagDesign& d, int side, int n) {
 }
 
 void draw_shoulder_bag(cairo_t* cr, const BagDesign& d, int side, int n) {
-    const double s = side, w = 0.78;
-    const Pt c{s * 1.02, 1.55};
+    const double s = side, w = 0.92;
+    const Pt c{s * 1.05, 1.45};
     const double top = c.y + w * 0.38;
     const Rgba sc = strap_color(d);
     const bool chain = d.kind == BagKind::quilted;
@@ -238,16 +238,16 @@ void draw_shoulder_bag(cairo_t* cr, const BagDesign& d, int side, int n) {
 }  // namespace
 
 void bake_bags(const BakeContext& ctx) {
-    bake_category(ctx, "righthandbag", {0.8, 1.8, 2.6, -0.4}, [](cairo_t* cr, int n) {
+    bake_category(ctx, "righthandbag", {0.8, 1.8, 2.6, -0.8}, [](cairo_t* cr, int n) {
         draw_hand_bag(cr, kRightHand[(n - 1) % int(std::size(kRightHand))], 1, n);
     });
-    bake_category(ctx, "lefthandbag", {-2.5, 1.8, -0.7, -0.4}, [](cairo_t* cr, int n) {
+    bake_category(ctx, "lefthandbag", {-2.5, 1.8, -0.7, -0.8}, [](cairo_t* cr, int n) {
         draw_hand_bag(cr, kLeftHand[(n - 1) % int(std::size(kLeftHand))], -1, n);
     });
-    bake_category(ctx, "shoulderrightbag", {0.0, 5.0, 2.0, 0.7}, [](cairo_t* cr, int n) {
+    bake_category(ctx, "shoulderrightbag", {0.0, 5.0, 2.0, 0.5}, [](cairo_t* cr, int n) {
         draw_shoulder_bag(cr, kRightShoulder[(n - 1) % int(std::size(kRightShoulder))], 1, n);
     });
-    bake_category(ctx, "shoulderleftbag", {-2.0, 5.0, 0.0, 0.7}, [](cairo_t* cr, int n) {
+    bake_category(ctx, "shoulderleftbag", {-2.0, 5.0, 0.0, 0.5}, [](cairo_t* cr, int n) {
         draw_shoulder_bag(cr, kLeftShoulder[(n - 1) % int(std::size(kLeftShoulder))], -1, n);
     });
 }

@@ -28,8 +28,9 @@ std::vector<Pt> leg_outline(double y_top, const std::function<double(double)>& m
     const double step = 0.15;
     for (double y = y_top; y > y_bottom + 0.01; y -= step) outer.push_back({fig::outer_x(y) + margin(y), y});
     if (with_foot) {
-        const auto foot = offset(fig::foot(), margin(fig::ankle_y));
-        outer.insert(outer.end(), foot.begin(), foot.end());
+        // A top below the ankle keeps only the part of the foot under it.
+        for (const Pt& p : offset(fig::foot(), margin(fig::ankle_y)))
+            if (p.y <= y_top + 1e-9) outer.push_back(p);
     } else {
         outer.push_back({fig::outer_x(y_bottom) + margin(y_bottom), y_bottom});
         outer.push_back({std::max(0.02, fig::inner_x(y_bottom) - margin(y_bottom)), y_bottom});
@@ -37,7 +38,8 @@ std::vector<Pt> leg_outline(double y_top, const std::function<double(double)>& m
     const double inner_top = std::min(y_top, fig::crotch_y - 0.02);
     for (double y = with_foot ? fig::ankle_y + step : y_bottom + step; y < inner_top; y += step)
         inner.push_back({std::max(0.02, fig::inner_x(y) - margin(y)), y});
-    inner.push_back({y_top >= fig::crotch_y ? 0.0 : std::max(0.02, fig::inner_x(y_top) - margin(y_top)), inner_top});
+    if (y_top >= fig::ankle_y || !with_foot)
+        inner.push_back({y_top >= fig::crotch_y ? 0.0 : std::max(0.02, fig::inner_x(y_top) - margin(y_top)), inner_top});
     outer.insert(outer.end(), inner.begin(), inner.end());
     return outer;
 }
@@ -471,19 +473,30 @@ void rosette(cairo_t* cr, Pt c, double r, const Fabric& petal, Rgba centre) {
 }
 
 void fluff(cairo_t* cr, const std::vector<Pt>& pts, double r, Rgba c) {
-    Fabric f;
-    f.base = c;
-    f.outline = 0.022;
-    f.shade = 0.1;
-    paint(cr, [&](cairo_t* k) {
+    auto bumps = [&](cairo_t* k) {
         for (std::size_t i = 0; i < pts.size(); ++i) {
-            for (int j = 0; j < 4; ++j) {
+            const int steps = i + 1 < pts.size() ? 4 : 1;
+            for (int j = 0; j < steps; ++j) {
                 const Pt a = i + 1 < pts.size() ? lerp(pts[i], pts[i + 1], j / 4.0) : pts[i];
-                circle(k, a, r * (0.85 + 0.3 * ((i * 4 + j) % 3) / 2.0));
-                if (i + 1 >= pts.size()) break;
+                circle(k, a, r * (0.85 + 0.15 * ((i * 4 + j) % 3)));
             }
         }
-    }, f);
+    };
+    // Outline first, fill over it: only the union's outer edge stays dark.
+    cairo_new_path(cr);
+    bumps(cr);
+    set_color(cr, darker(c, 0.28));
+    cairo_set_line_width(cr, 0.045);
+    cairo_stroke(cr);
+    Fabric f;
+    f.base = c;
+    f.outline = 0;
+    f.shade = 0.12;
+    f.shine = 0.4;
+    paint(cr, bumps, f);
+    // A few soft tufts inside.
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        stroke(cr, {pts[i] + Pt{-r * 0.3, r * 0.1}, pts[i] + Pt{0, -r * 0.2}}, darker(c, 0.12), 0.015);
 }
 
 }  // namespace baker::wardrobe::clothes

@@ -93,7 +93,26 @@ void draw_shoe(cairo_t* cr, const ShoeDesign& d, int side, int n) {
     cairo_translate(cr, 0, -0.06);
     paint(cr, leg_shape(side, -8.55, [m](double) { return m + 0.02; }, true), sole);
     cairo_restore(cr);
-    const PathFn upper = leg_shape(side, top, [m](double) { return m; }, true);
+    // Low shoes are the whole foot cut along a curved top line across the instep.
+    const bool low = top < fig::ankle_y;
+    const PathFn upper = leg_shape(side, low ? fig::ankle_y + 0.01 : top, [m](double) { return m; }, true);
+    auto paint_upper = [&] {
+        if (!low) return paint(cr, upper, f);
+        const std::vector<Pt> topline{{fx - 0.5, top + 0.04}, {fx, top - 0.1}, {fx + 0.5, top + 0.04}};
+        cairo_save(cr);
+        cairo_new_path(cr);
+        spline(cr, topline);
+        cairo_line_to(cr, fx + 0.5, -9.6);
+        cairo_line_to(cr, fx - 0.5, -9.6);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        paint(cr, upper, f);
+        cairo_new_path(cr);
+        upper(cr);
+        cairo_clip(cr);
+        stroke(cr, topline, darker(f.base, 0.42), 0.03);
+        cairo_restore(cr);
+    };
     switch (d.kind) {
         case ShoeKind::sandal: {
             // Straps over a bare foot: across the toes and round the ankle, joined down the front.
@@ -107,7 +126,7 @@ void draw_shoe(cairo_t* cr, const ShoeDesign& d, int side, int n) {
         case ShoeKind::rain_boot:
         case ShoeKind::tall_boot:
         case ShoeKind::ankle_boot: {
-            paint(cr, upper, f);
+            paint_upper();
             // A rim round the top of the shaft.
             const double cx = side * fig::leg_x(top), hw = fig::leg_hw(top) + m + 0.02;
             Fabric rim = f;
@@ -126,7 +145,7 @@ void draw_shoe(cairo_t* cr, const ShoeDesign& d, int side, int n) {
             return;
         }
         case ShoeKind::sneaker:
-            paint(cr, upper, f);
+            paint_upper();
             band_of(cr, upper, -8.62, -9.5, accent);
             paint(cr, [&](cairo_t* k) { rounded_rect(k, fx - 0.12, -8.4, 0.24, 0.75, 0.1); }, f);
             laces(cr, side, d.color == 0xFAFAFF ? hex(d.accent) : hex(0xFFFFFF));
@@ -139,13 +158,13 @@ void draw_shoe(cairo_t* cr, const ShoeDesign& d, int side, int n) {
             }
             return;
         case ShoeKind::flat:
-            paint(cr, upper, f);
-            bow(cr, {fx, -8.35}, 0.1, accent);
+            paint_upper();
+            bow(cr, {fx, -8.45}, 0.11, accent);
             return;
         case ShoeKind::heel:
-            paint(cr, upper, f);
-            paint(cr, [&](cairo_t* k) { rounded_rect(k, fx - 0.3, -8.02, 0.6, 0.1, 0.05); }, f);
-            buttons(cr, side * 0.72, -7.97, -7.97, 1, 0.045, accent);
+            paint_upper();
+            paint(cr, [&](cairo_t* k) { rounded_rect(k, fx - 0.28, -8.14, 0.56, 0.1, 0.05); }, f);
+            buttons(cr, side * 0.7, -8.09, -8.09, 1, 0.045, accent);
             return;
     }
 }

@@ -51,8 +51,20 @@ Cut top_cut(TopKind kind) {
     return c;
 }
 
+void draw_print_at(cairo_t* cr, Print print, Rgba accent, Rgba base, Pt c);
+
 void draw_print(cairo_t* cr, Print print, Rgba accent, Rgba base) {
     const Pt c{0, 3.5};
+    // Prints are drawn at 1.4x about their centre so they read from across the room.
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, 1.4, 1.4);
+    cairo_translate(cr, -c.x, -c.y);
+    draw_print_at(cr, print, accent, base, c);
+    cairo_restore(cr);
+}
+
+void draw_print_at(cairo_t* cr, Print print, Rgba accent, Rgba base, Pt c) {
     const Fabric f = [&] {
         Fabric x;
         x.base = accent;
