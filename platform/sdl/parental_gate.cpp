@@ -9,18 +9,19 @@
 namespace tw::sdl {
 
 namespace {
-// The panel and its parts on the 1080 x 1920 canvas.
+// The panel and its parts on the 1080 x 1920 canvas: the baked panel (4.8 x 4.2
+// units) drawn at 200 px a unit, its sum box right of the padlock, three answers.
 constexpr SDL_FRect kPanel{60, 540, 960, 840};
-constexpr SDL_FRect kQuestion{180, 780, 720, 196};
-constexpr float kAnswerY = 1060, kAnswerSide = 200;
-constexpr float kAnswerX[3] = {250, 440, 630};
+constexpr SDL_FPoint kQuestion{580, 880};
+constexpr float kAnswerY = 1150 - 112, kAnswerSide = 224;
+constexpr float kAnswerX[3] = {280 - 112, 540 - 112, 800 - 112};
 constexpr Color kInk{0.29f, 0.145f, 0.27f, 1};
 
 SDL_FRect frect(const HitBox& b) { return {b.x, b.y, b.w, b.h}; }
 }  // namespace
 
 HitBox ParentalGate::answer_box(int i) { return {kAnswerX[i], kAnswerY, kAnswerSide, kAnswerSide}; }
-HitBox ParentalGate::close_box() { return {kPanel.x + kPanel.w - 120, kPanel.y - 150, 130, 130}; }
+HitBox ParentalGate::close_box() { return {kPanel.x + kPanel.w - 130, kPanel.y - 125, 120, 120}; }
 
 void ParentalGate::ask(const std::string& url) {
     url_ = url;
@@ -78,14 +79,14 @@ void ParentalGate::pointer(const PointerEvent& e) {
 void ParentalGate::draw(Renderer& r) {
     if (!open_now_) return;
     auto& res = Resources::main();
-    r.fill({0, 0, 1080, 1920}, {0.16f, 0.07f, 0.2f, 0.62f});
+    r.fill({0, 0, 1080, 1920}, {0.16f, 0.07f, 0.2f, 0.72f});
     if (!r.sprite(res.sprite("UI/Gate_Panel"), kPanel)) {
         r.fill(kPanel, {1, 0.97f, 0.94f, 1});
         r.fill({kPanel.x, kPanel.y, kPanel.w, 150}, {0.45f, 0.7f, 0.98f, 1});
         r.text("Ask a grown-up", 76, {1, 1, 1, 1}, true, {540, kPanel.y + 75}, Align::Center);
     }
     const std::string question = "What is " + std::to_string(a_) + " + " + std::to_string(b_) + "?";
-    r.text(question, 92, kInk, true, {kQuestion.x + kQuestion.w / 2, kQuestion.y + kQuestion.h / 2}, Align::Center);
+    r.text(question, 88, kInk, true, kQuestion, Align::Center);
     for (int i = 0; i < 3; ++i) {
         const SDL_FRect box = frect(answer_box(i));
         const bool down = pressed_ == i;
@@ -94,7 +95,7 @@ void ParentalGate::draw(Renderer& r) {
         r.text(std::to_string(answers_[static_cast<std::size_t>(i)]), down ? 80 : 88, kInk, true,
                {box.x + box.w / 2, box.y + box.h / 2}, Align::Center);
     }
-    r.text("For grown-ups: solve the sum to go on", 40, kInk, false, {540, kPanel.y + kPanel.h - 110}, Align::Center);
+    r.text("Grown-ups: solve the sum to go on", 46, {1, 1, 1, 1}, true, {540, kPanel.y + kPanel.h + 90}, Align::Center);
     const SDL_FRect close = frect(close_box());
     if (!r.sprite(res.sprite("Ads/Close_Button"), close)) {
         r.fill(close, {1, 1, 1, 0.9f});

@@ -26,6 +26,7 @@ public:
     void draw(const std::function<void(Renderer&)>& extra = {});
     /// The last drawing, 1080 x 1920 ARGB8888.
     SDL_Surface* surface() const { return surface_; }
+    const Renderer* renderer() const { return renderer_.get(); }
 
     /// Draws and writes a PNG of `width` pixels across (0: the full canvas).
     bool shoot(const std::filesystem::path& file, int width, std::string& error,

@@ -1,0 +1,121 @@
+// The SDL2_mixer back end tells the truth about its voices, with SDL's dummy
+// sound driver (no sound card needed).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/mixer_audio.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A mono 16-bit 44.1 kHz WAV of a soft tone.
+void write_wav(const fs::path& file, double seconds) {
+    const std::uint32_t rate = 44100, samples = static_cast<std::uint32_t>(seconds * rate), bytes = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 100) * 40));
+}
+
+class SdlSoundTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("twirl-sdl-sound-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        short_clip_ = clip("Short", 0.05);
+        long_clip_ = clip("Long", 0.4);
+        audio_ = tw::sdl::MixerAudio::open();
+        ASSERT_NE(audio_, nullptr) << "the dummy sound driver should always open";
+    }
+    void TearDown() override {
+        audio_.reset();
+        fs::remove_all(folder_);
+    }
+    tw::AudioClip clip(const std::string& name, double seconds) {
+        tw::AudioClip c;
+        c.name = name;
+        c.path = "Audio/" + name;
+        c.file = folder_ / (name + ".wav");
+        c.seconds = seconds;
+        write_wav(c.file, seconds);
+        return c;
+    }
+    // Waits (up to 3 s of real time) until the voice has stopped by itself.
+    bool ends_by_itself(int voice) {
+        for (int i = 0; i < 300 && audio_->playing(voice); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !audio_->playing(voice);
+    }
+    fs::path folder_;
+    tw::AudioClip short_clip_, long_clip_;
+    std::unique_ptr<tw::sdl::MixerAudio> audio_;
+};
+
+TEST_F(SdlSoundTest, a_clip_plays_until_its_end_and_a_looping_one_until_stopped) {
+    const int once = audio_->play(short_clip_, false, 1);
+    const int looping = audio_->play(short_clip_, true, 0.5f);
+    EXPECT_TRUE(audio_->playing(once));
+    EXPECT_TRUE(audio_->playing(looping));
+    EXPECT_TRUE(ends_by_itself(once));
+    EXPECT_TRUE(audio_->playing(looping)) << "a loop goes on past the clip's length";
+    audio_->stop(looping);
+    EXPECT_FALSE(audio_->playing(looping));
+}
+
+TEST_F(SdlSoundTest, a_voice_whose_channel_went_to_another_is_not_playing_and_cannot_stop_it) {
+    const int first = audio_->play(short_clip_, false, 1);
+    ASSERT_TRUE(ends_by_itself(first));
+    const int second = audio_->play(long_clip_, true, 1);  // takes the free channel again
+    EXPECT_FALSE(audio_->playing(first));
+    audio_->stop(first);
+    EXPECT_TRUE(audio_->playing(second));
+}
+
+TEST_F(SdlSoundTest, many_voices_play_at_once_and_one_too_many_says_it_is_silent) {
+    std::vector<int> voices;
+    for (int i = 0; i < tw::sdl::MixerAudio::kChannels; ++i) voices.push_back(audio_->play(long_clip_, true, 0.2f));
+    for (int v : voices) EXPECT_TRUE(audio_->playing(v));
+    const int extra = audio_->play(long_clip_, true, 0.2f);
+    EXPECT_FALSE(audio_->playing(extra));
+    audio_->stop(voices[3]);
+    EXPECT_FALSE(audio_->playing(voices[3]));
+    EXPECT_TRUE(audio_->playing(voices[4]));
+}
+
+TEST_F(SdlSoundTest, a_paused_voice_still_counts_as_playing_and_finishes_after_resuming) {
+    const int voice = audio_->play(short_clip_, false, 1);
+    audio_->pause_all(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // four times the clip's length
+    EXPECT_TRUE(audio_->playing(voice));
+    audio_->pause_all(false);
+    EXPECT_TRUE(ends_by_itself(voice));
+}
+
+TEST_F(SdlSoundTest, an_unreadable_clip_gives_a_voice_that_is_not_playing) {
+    tw::AudioClip broken = short_clip_;
+    broken.file = folder_ / "none.wav";
+    const int voice = audio_->play(broken, false, 1);
+    EXPECT_GT(voice, 0);
+    EXPECT_FALSE(audio_->playing(voice));
+}
+
+}  // namespace
