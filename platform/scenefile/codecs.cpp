@@ -10,7 +10,7 @@ namespace tw {
 std::string show_float(float v) {
     if (v == 0) v = 0;  // no "-0"
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4g", static_cast<double>(v));
+    std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(v));
     return buf;
 }
 
