@@ -320,7 +320,7 @@ constexpr CoatDesign kCoats[] = {
 };
 
 void draw_coat(cairo_t* cr, const CoatDesign& d, int n) {
-    Cut cut{Neck::crew, Sleeve::long_, -3.6, 0.14, 0.1};
+    Cut cut{Neck::crew, Sleeve::long_, -3.6, 0.14, 0.13};
     if (d.kind == CoatKind::cape) cut.flare = 0.16;
     if (d.kind == CoatKind::puffer) cut.ease = 0.18;
     Fabric f = cloth(d.color, d.pattern, d.kind == CoatKind::teddy ? 0xF3DCC0 : 0xFFFFFF);
