@@ -1,5 +1,14 @@
+#include "coins_distribution.h"
+#include "main_scene_script.h"
+#include "platform/scenefile/loader.h"
 #include "shell/game.h"
+#include "wardrobe_generator.h"
 
 namespace studio {
-void register_components() {}
+void register_components() {
+    auto& registry = tw::ComponentRegistry::main();
+    registry.add<MainScene_Script>("MainScene_Script");
+    registry.add<Coins_Distribution>("Coins_Distribution");
+    tw::SceneLoader::main().add_generator("wardrobe", make_wardrobe);
+}
 }  // namespace studio

@@ -1,0 +1,165 @@
+// Scene start, item locks and rewarded videos, the new-item pop-up, the coin
+// bar and the video-for-coins cycle.
+#include "main_scene_script.h"
+#include "names.h"
+
+namespace studio {
+
+namespace {
+
+constexpr tw::Color kClear{1, 1, 1, 0};
+constexpr const char* kStartTab = "Dress_Panel_Button";
+
+/// The item-button arrays whose items the settings store may have opened, in the order they are visited.
+constexpr Objects MainScene_Script::* kReopened[] = {
+    &MainScene_Script::dress_panel,          &MainScene_Script::background_panel,
+    &MainScene_Script::coat_panel,           &MainScene_Script::blushon_panel,
+    &MainScene_Script::braceletright_panel,  &MainScene_Script::braceletleft_panel,
+    &MainScene_Script::eyebrow_panel,        &MainScene_Script::earings_panel,
+    &MainScene_Script::eyelash_panel,        &MainScene_Script::glasses_panel,
+    &MainScene_Script::gloves_panel,         &MainScene_Script::hair_panel,
+    &MainScene_Script::hat_panel,            &MainScene_Script::lefthandbag_panel,
+    &MainScene_Script::righthandbag_panel,   &MainScene_Script::lens_panel,
+    &MainScene_Script::jacket_panel,         &MainScene_Script::lips_panel,
+    &MainScene_Script::necklace_panel,       &MainScene_Script::pants_panel,
+    &MainScene_Script::scarf_panel,          &MainScene_Script::shoes_panel,
+    &MainScene_Script::shoulderleftbag_panel, &MainScene_Script::shoulderrightbag_panel,
+    &MainScene_Script::skirt_panel,          &MainScene_Script::socks_panel,
+    &MainScene_Script::tights_panel,         &MainScene_Script::tops_panel,
+    &MainScene_Script::tunic_panel,
+};
+
+void paint(tw::GameObject& o, tw::Color color) {
+    if (auto* image = o.get<tw::Image>()) image->color = color;
+}
+
+void set_button(tw::GameObject& o, bool on) {
+    if (auto* button = o.get<tw::Button>()) button->interactable = on;
+}
+
+/// The video-for-coins button: its sprite and its button go on and off together.
+void show_videoad(bool shown) {
+    tw::GameObject* ad = tw::find("Videoad");
+    if (!ad) return tw::log("studio: no \"Videoad\"");
+    if (auto* sprite = ad->get<tw::SpriteRenderer>()) sprite->enabled = shown;
+    set_button(*ad, shown);
+}
+
+}  // namespace
+
+template <class F> auto MainScene_Script::while_alive(F f) {
+    return [alive = std::weak_ptr<int>(alive_), f](bool completed, const std::string& advertiser) {
+        if (!alive.expired()) f(completed, advertiser);
+    };
+}
+
+void MainScene_Script::start() {
+    start_routine(video_wait());
+    show_coins(tw::prefs().get("Coins"));
+    reopen_saved_items();
+    // The dress group is shown and its panel opened the way a tab tap opens it, so that item taps find `container`.
+    show_group_silently(button2_panel);
+    open_panel(kStartTab);
+}
+
+void MainScene_Script::show_group_silently(tw::GameObject* shown) {
+    for (tw::GameObject* group : {button1_panel, button2_panel, button3_panel})
+        if (group) group->set_active(group == shown);
+}
+
+void MainScene_Script::reopen_saved_items() {
+    for (auto array : kReopened) {
+        for (tw::GameObject* item : this->*array) {
+            if (!item || tw::prefs().get(item->name()) != 1) continue;
+            if (tw::GameObject* badge = item->child(1)) {
+                badge->set_active(false);
+                paint(*badge, kClear);
+            }
+            set_button(*item, true);
+        }
+    }
+}
+
+void MainScene_Script::show_coins(int coins) {
+    tw::GameObject* bar = tw::find("MainCoinBar");
+    tw::GameObject* label = bar ? bar->child(0) : nullptr;
+    auto* text = label ? label->get<tw::Text>() : nullptr;
+    if (!text) return tw::log("studio: no coin label under \"MainCoinBar\"");
+    text->text = std::to_string(coins);
+}
+
+void MainScene_Script::ShowRewardedVideo() {
+    obj12 = tw::input().selected();
+    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod(done, who); }));
+}
+
+void MainScene_Script::CompleteMethod(bool completed, const std::string&) {
+    if (!completed) return;
+    tw::GameObject* item = obj12 ? obj12->parent() : nullptr;
+    tw::GameObject* content = item ? item->parent() : nullptr;
+    tw::GameObject* panel = content ? content->parent() : nullptr;
+    if (!panel || !item->child(0)) return tw::log("studio: the tapped badge sits on no item of a panel; nothing opened");
+    tw::prefs().set(item->name(), 1);
+    set_button(*item, true);
+    paint(*obj12, kClear);
+    obj12->set_active(false);
+    if (new_item_popup) new_item_popup->set_active(true);
+    start_routine(unlock_item(image_sprite_name(*item->child(0)), panel->name()));
+}
+
+tw::Routine MainScene_Script::unlock_item(std::string name, std::string name2) {
+    if (tw::GameObject* sound = tw::find("PopUp_Sound"); sound && sound->get<tw::AudioSource>())
+        sound->get<tw::AudioSource>()->play();
+    for (tw::GameObject* picture : new_unlock_items)
+        if (auto* image = picture ? picture->get<tw::Image>() : nullptr) image->enabled = false;
+    co_await tw::wait(0.3);
+
+    const auto p = split(name, "_");
+    const std::string q0 = first_part(name2, '_');
+    c = d = std::nullopt;
+    if (p[0] == "bracelet" && p.size() >= 2) c = p[1];
+    if (p[0] == "in" && p.size() >= 3) c = p[1], d = p[2];
+    const std::string chosen = unlock_picture_name(name);
+    for (tw::GameObject* picture : new_unlock_items) {
+        auto* image = picture ? picture->get<tw::Image>() : nullptr;
+        if (!image || picture->name() != chosen) continue;
+        image->sprite = tw::load_sprite(q0 + "_icon/" + name);
+        image->enabled = true;
+    }
+    if (new_item_popup) new_item_popup->set_active(true);
+}
+
+void MainScene_Script::gotit_btn() {
+    button_sound();
+    start_routine(wait1());
+}
+
+tw::Routine MainScene_Script::wait1() {
+    co_await tw::wait(0.3);
+    if (new_item_popup) new_item_popup->set_active(false);
+}
+
+tw::Routine MainScene_Script::video_wait() {
+    co_await tw::wait(tw::Random::range(80.0f, 100.0f));
+    show_videoad(true);
+    if (tw::GameObject* ad = tw::find("Videoad"))
+        tw::tweens().scale(*ad, {0.55f, 0.55f, 0}, 0.3f).loops(20, tw::LoopKind::Yoyo);
+    co_await tw::wait(2);
+    show_videoad(false);
+    if (tw::GameObject* ad = tw::find("Videoad")) ad->scale = {0.5f, 0.5f, 0};
+    start_routine(video_wait());
+}
+
+void MainScene_Script::ShowRewardedVideo2() {
+    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod12(done, who); }));
+}
+
+void MainScene_Script::CompleteMethod12(bool completed, const std::string&) {
+    if (!completed) return;
+    const int coins = tw::prefs().get("Coins") + 50;
+    tw::prefs().set("Coins", coins);
+    show_coins(coins);
+    show_videoad(false);
+}
+
+}  // namespace studio

@@ -1,0 +1,121 @@
+// Tab groups, category panels, the zoom of the character and the click sounds.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "main_scene_script.h"
+#include "names.h"
+
+namespace studio {
+
+namespace {
+
+struct ZoomRow {
+    std::vector<std::string_view> tabs;
+    tw::Vec3 scale, position;
+};
+
+/// Where "Body" goes for each tab: tested in this order, a tab in no row leaves the zoom alone.
+const std::array<ZoomRow, 5>& zoom_table() {
+    static const std::array<ZoomRow, 5> rows{{
+        {{"Lens_Panel_Button", "EyeLash_Panel_Button", "EyeBrow_Panel_Button", "Lips_Panel_Button",
+          "Blushon_Panel_Button", "Glasses_Panel_Button", "Earings_Panel_Button", "Hat_Panel_Button",
+          "Necklace_Panel_Button", "Hijab_Panel_Button"},
+         {1.5f, 1.5f, 0}, {-0.04f, -9.85f, 0}},
+        {{"Background_Panel_Button", "Skin_Tone_Panel_Button", "Bikni_Panel_Button", "Dress_Panel_Button",
+          "Top_Panel_Button", "Skirt_Panel_Button", "Tunic_Panel_Button", "Coat_Panel_Button", "Jacket_Panel_Button",
+          "Pants_Panel_Button", "Tights_Panel_Button", "Socks_Panel_Button", "Shoes_Panel_Button",
+          "Scarf_Panel_Button", "Gloves_Panel_Button", "RightHandBag_Panel_Button", "LeftHandBag_Panel_Button",
+          "ShoulderRightBag_Panel_Button", "ShoulderLeftBag_Panel_Button"},
+         {0.37f, 0.37f, 0}, {0.04f, -0.399f, 0}},
+        {{"BraceletLeft_Panel_Button"}, {1.5f, 1.5f, 0}, {2.2f, -2.19f, 0}},
+        {{"BraceletRight_Panel_Button"}, {1.5f, 1.5f, 0}, {-2.49f, -2.19f, 0}},
+        {{"Hair_Panel_Button"}, {1.3f, 1.3f, 0}, {-0.04f, -8.91f, 0}},
+    }};
+    return rows;
+}
+
+constexpr std::size_t kWholeFigure = 1;
+
+void zoom(const ZoomRow& row) {
+    tw::GameObject* body = tw::find("Body");
+    if (!body) return tw::log("studio: no \"Body\" to zoom");
+    tw::tweens().scale(*body, row.scale, 0.3f).ease(tw::Ease::Linear);
+    tw::tweens().move_local(*body, row.position, 0.3f).ease(tw::Ease::Linear);
+}
+
+void zoom_for_tab(std::string_view tab) {
+    for (const auto& row : zoom_table()) {
+        if (std::find(row.tabs.begin(), row.tabs.end(), tab) != row.tabs.end()) return zoom(row);
+    }
+}
+
+void set_image(tw::GameObject& o, std::string_view sprite) {
+    if (auto* image = o.get<tw::Image>()) image->sprite = tw::load_sprite(sprite);
+}
+
+}  // namespace
+
+void MainScene_Script::button_sound() {
+    const int n = tw::Random::range(1, 8);
+    tw::GameObject* o = tw::find("Button_Sound" + std::to_string(n));
+    auto* source = o ? o->get<tw::AudioSource>() : nullptr;
+    if (!source) return tw::log("studio: no click sound \"Button_Sound" + std::to_string(n) + "\"");
+    source->play();
+}
+
+void MainScene_Script::all_panel_button() {
+    button_sound();
+    tw::GameObject* tapped = tw::input().selected();
+    if (!tapped) return tw::log("studio: all_panel_button: no tapped tab");
+    open_panel(tapped->name());
+}
+
+void MainScene_Script::open_panel(const std::string& tab) {
+    for (tw::GameObject* panel : all_panels)
+        if (panel) panel->set_active(false);
+    for (tw::GameObject* group : {button1_panel, button2_panel, button3_panel}) {
+        tw::GameObject* tabs = group ? group->child(0) : nullptr;
+        if (!tabs) continue;
+        for (const auto& t : tabs->children()) set_image(*t, "Pink_Button");
+    }
+    for (std::size_t k = 0; k < all_panels.size(); ++k) {
+        tw::GameObject* panel = all_panels[k];
+        if (!panel || panel->name() + "_Button" != tab) continue;
+        panel->set_active(true);
+        container = folder_of_tab(tab);
+        if (k < all_panels_scrolls.size()) start_routine(AutoScroll(all_panels_scrolls[k], 0, 1, 1));
+        // The tapped tab may sit in a group that is hidden (scene start), so look past the active ones.
+        tw::GameObject* marked = tw::find(tab);
+        if (!marked) marked = tw::SceneManager::main().find_any(tab);
+        if (marked) set_image(*marked, "Pink_Button_Equiped");
+        zoom_for_tab(tab);
+    }
+}
+
+void MainScene_Script::show_group(tw::GameObject* shown) {
+    button_sound();
+    show_group_silently(shown);
+    zoom(zoom_table()[kWholeFigure]);
+}
+
+void MainScene_Script::character_btn() { show_group(button1_panel); }
+void MainScene_Script::dress_btn() { show_group(button2_panel); }
+void MainScene_Script::makeup_btn() { show_group(button3_panel); }
+
+tw::Routine MainScene_Script::AutoScroll(tw::ScrollView* view, float from, float to, float seconds) {
+    co_await tw::wait(0.5);
+    tw::log("L");
+    if (!view || seconds <= 0) {
+        tw::log("studio: AutoScroll needs a scroll view and a duration");
+        co_return;
+    }
+    float t = 0;
+    do {
+        t += static_cast<float>(tw::clock().delta()) / seconds;
+        view->set_vertical_position(from + (to - from) * std::clamp(t, 0.0f, 1.0f));
+        co_await tw::next_frame();
+    } while (t < 1);
+}
+
+}  // namespace studio
