@@ -157,8 +157,8 @@ Canvas::~Canvas() {
 
 void Canvas::save(const BakeContext& ctx, const std::string& path, const SpriteMeta& meta) const {
     cairo_surface_flush(surface_);
-    const double ox = meta.origin_x < 0 ? width_ / 2.0 : meta.origin_x;
-    const double oy = meta.origin_y < 0 ? height_ / 2.0 : meta.origin_y;
+    const double ox = std::isnan(meta.origin_x) ? width_ / 2.0 : meta.origin_x;
+    const double oy = std::isnan(meta.origin_y) ? height_ / 2.0 : meta.origin_y;
     const std::filesystem::path file = ctx.resources_dir / (path + ".png");
     Box box{0, 0, width_ - 1, height_ - 1};
     if (meta.trim) box = drawn_box(surface_, 2);

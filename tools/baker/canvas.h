@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "bake.h"
@@ -27,8 +29,10 @@ void set_color(cairo_t* cr, Rgba c);
 /// How a saved picture maps to the game's world units.
 struct SpriteMeta {
     double ppu = 100;        ///< pixels per world unit
-    double origin_x = -1;    ///< canvas pixel that becomes the sprite's pivot; -1 = canvas centre
-    double origin_y = -1;
+    /// Canvas pixel that becomes the sprite's pivot (it may lie outside the canvas,
+    /// for a window of a larger drawing); NaN = the canvas centre.
+    double origin_x = std::numeric_limits<double>::quiet_NaN();
+    double origin_y = std::numeric_limits<double>::quiet_NaN();
     bool trim = false;       ///< crop to the drawn pixels (plus a 2 px margin); the pivot follows the crop
     int slice = 0;           ///< nine-slice border in pixels for stretched panels; 0 = none
 };
