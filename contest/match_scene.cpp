@@ -34,11 +34,6 @@ bool move(std::string_view name, Vec3 to, float seconds, tw::Ease ease = tw::kDe
     return o;
 }
 
-void play_sound(std::string_view name) {
-    if (GameObject* o = tw::find(name))
-        if (auto* a = o->get<tw::AudioSource>()) a->play();
-}
-
 tw::ParticleEmitter* emitter(std::string_view name) {
     GameObject* o = tw::find(name);
     return o ? o->get<tw::ParticleEmitter>() : nullptr;
@@ -365,6 +360,14 @@ void MatchScene_Script::show_end_buttons() {
     move("Next_Button", {1.65f, 2.19f, 0}, 0.3f);
     move("Home_Button", {1.65f, 1.21f, 0}, 0.3f);
     move("More_Button", {1.65f, 0.19f, 0}, 0.3f);
+}
+
+void MatchScene_Script::play_sound(std::string_view name) {
+    GameObject* o = tw::find(name);
+    auto* source = o ? o->get<tw::AudioSource>() : nullptr;
+    if (!source) return;
+    source->play();
+    played_ += played_.empty() ? std::string(name) : " " + std::string(name);
 }
 
 void MatchScene_Script::s_comp() {

@@ -63,6 +63,8 @@ public:
 
     /// The resource path the dressing gave a slot, or null when it left the slot alone.
     const std::string* dressed(std::string_view slot) const;
+    /// The sound sources played so far, in order, separated by spaces.
+    const std::string& played() const { return played_; }
 
     static void describe(tw::TypeBuilder<MatchScene_Script>& t);
 
@@ -74,6 +76,7 @@ private:
     void show_result();
     void celebrate_win();
     void show_end_buttons();
+    void play_sound(std::string_view name);
 
     std::array<tw::Vec3, 3> body1_particle_pos;  ///< where the player's spark flies for star 1, 2, 3
     std::array<tw::Vec3, 3> body2_particle_pos;  ///< the same for the opponent
@@ -87,6 +90,7 @@ private:
 
     bool dressing_stopped_ = false;  // a missing slot ends the dressing
     std::map<std::string, std::string, std::less<>> dressed_;
+    std::string played_;
 };
 
 }  // namespace contest

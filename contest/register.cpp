@@ -11,12 +11,15 @@ const MatchScene_Script* current_contest() {
     return nullptr;
 }
 
-// "contest Dress2": the resource path the dressing gave that slot, "none" when it left it alone
-// (readable whether or not the pictures are baked).
+// "contest Dress2": the resource path the dressing gave that slot, "none" when it left it alone;
+// "contest played": the sounds played so far, in order. Both read the same whether or not
+// the pictures and sounds are baked.
 void register_driver_queries() {
-    tw::Driver::add_state("contest", {[](const std::string& slot) -> std::optional<std::string> {
+    tw::Driver::add_state("contest", {[](const std::string& field) -> std::optional<std::string> {
                                           const MatchScene_Script* m = current_contest();
-                                          const std::string* path = m ? m->dressed(slot) : nullptr;
+                                          if (!m) return std::string("missing");
+                                          if (field == "played") return m->played();
+                                          const std::string* path = m->dressed(field);
                                           return path ? *path : std::string("none");
                                       },
                                       [](const std::string&, const std::string&) { return false; }});
