@@ -81,16 +81,16 @@ void HouseAdOverlay::draw(Renderer& r) {
     const double limit = video ? kVideoLength : kCloseAfter;
     const int left = static_cast<int>(std::ceil(limit - shown_for_));
     if (left > 0) {
-        // A round badge at the top left counts the seconds that remain.
-        r.fill({40, 50, 300, 100}, {1, 1, 1, 0.85f});
+        // A pill at the top left counts the seconds that remain.
+        r.fill_round({40, 50, 320, 100}, 50, {1, 1, 1, 0.9f});
         const std::string words = video ? "Reward in " + std::to_string(left) : "Close in " + std::to_string(left);
-        r.text(words, 52, kInk, true, {190, 100}, Align::Center);
+        r.text(words, 52, kInk, true, {200, 100}, Align::Center);
     }
     if (!can_close()) return;
     const HitBox b = close_box();
     const SDL_FRect box = pressed_close_ ? SDL_FRect{b.x + 8, b.y + 8, b.w - 16, b.h - 16} : SDL_FRect{b.x, b.y, b.w, b.h};
     if (!r.sprite(res.sprite("Ads/Close_Button"), box)) {
-        r.fill(box, {1, 1, 1, 0.9f});
+        r.fill_round(box, box.w / 2, {1, 1, 1, 0.9f});
         r.text("X", 80, kInk, true, {box.x + box.w / 2, box.y + box.h / 2}, Align::Center);
     }
 }

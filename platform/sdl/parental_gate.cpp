@@ -80,25 +80,27 @@ void ParentalGate::draw(Renderer& r) {
     if (!open_now_) return;
     auto& res = Resources::main();
     r.fill({0, 0, 1080, 1920}, {0.16f, 0.07f, 0.2f, 0.72f});
-    if (!r.sprite(res.sprite("UI/Gate_Panel"), kPanel)) {
-        r.fill(kPanel, {1, 0.97f, 0.94f, 1});
-        r.fill({kPanel.x, kPanel.y, kPanel.w, 150}, {0.45f, 0.7f, 0.98f, 1});
-        r.text("Ask a grown-up", 76, {1, 1, 1, 1}, true, {540, kPanel.y + 75}, Align::Center);
+    const bool baked = r.sprite(res.sprite("UI/Gate_Panel"), kPanel);
+    if (!baked) {
+        r.fill_round(kPanel, 60, {1, 0.97f, 0.94f, 1});
+        r.fill_round({kPanel.x + 120, kPanel.y - 40, kPanel.w - 240, 150}, 40, {0.45f, 0.7f, 0.98f, 1});
+        r.text("Ask a grown-up", 76, {1, 1, 1, 1}, true, {540, kPanel.y + 35}, Align::Center);
     }
     const std::string question = "What is " + std::to_string(a_) + " + " + std::to_string(b_) + "?";
-    r.text(question, 88, kInk, true, kQuestion, Align::Center);
+    // The baked panel has a padlock at the left of its sum box.
+    r.text(question, 88, kInk, true, baked ? kQuestion : SDL_FPoint{540, kQuestion.y}, Align::Center);
     for (int i = 0; i < 3; ++i) {
         const SDL_FRect box = frect(answer_box(i));
         const bool down = pressed_ == i;
         const SDL_FRect shown = down ? SDL_FRect{box.x + 8, box.y + 8, box.w - 16, box.h - 16} : box;
-        if (!r.sprite(res.sprite("UI/Answer_Button"), shown)) r.fill(shown, {0.55f, 0.85f, 0.75f, 1});
+        if (!r.sprite(res.sprite("UI/Answer_Button"), shown)) r.fill_round(shown, 40, {0.6f, 0.82f, 1, 1});
         r.text(std::to_string(answers_[static_cast<std::size_t>(i)]), down ? 80 : 88, kInk, true,
                {box.x + box.w / 2, box.y + box.h / 2}, Align::Center);
     }
     r.text("Grown-ups: solve the sum to go on", 46, {1, 1, 1, 1}, true, {540, kPanel.y + kPanel.h + 90}, Align::Center);
     const SDL_FRect close = frect(close_box());
     if (!r.sprite(res.sprite("Ads/Close_Button"), close)) {
-        r.fill(close, {1, 1, 1, 0.9f});
+        r.fill_round(close, close.w / 2, {1, 1, 1, 0.95f});
         r.text("X", 80, kInk, true, {close.x + close.w / 2, close.y + close.h / 2}, Align::Center);
     }
 }

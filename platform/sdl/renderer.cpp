@@ -320,6 +320,31 @@ void Renderer::fill(const SDL_FRect& rect, Color c) {
     SDL_RenderFillRectF(target_, &rect);
 }
 
+void Renderer::fill_round(const SDL_FRect& r, float radius, Color c) {
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+    constexpr int kSteps = 10;  // segments per corner
+    const SDL_Color colour{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    shape_.clear();
+    shape_indices_.clear();
+    shape_.push_back({{r.x + r.w / 2, r.y + r.h / 2}, colour, {0, 0}});
+    // Corners clockwise from the top right, on screen (y down).
+    const SDL_FPoint centres[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + r.w - radius, r.y + r.h - radius},
+                                   {r.x + radius, r.y + r.h - radius}, {r.x + radius, r.y + radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = static_cast<float>(M_PI / 2 * (corner - 1 + static_cast<double>(i) / kSteps));
+            shape_.push_back({{centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)},
+                              colour, {0, 0}});
+        }
+    }
+    const int outline = static_cast<int>(shape_.size()) - 1;
+    for (int i = 1; i <= outline; ++i) {
+        shape_indices_.insert(shape_indices_.end(), {0, i, i == outline ? 1 : i + 1});
+    }
+    SDL_RenderGeometry(target_, nullptr, shape_.data(), static_cast<int>(shape_.size()), shape_indices_.data(),
+                       static_cast<int>(shape_indices_.size()));
+}
+
 bool Renderer::sprite(const Sprite* s, const SDL_FRect& rect, Color c) {
     SDL_Texture* t = s ? texture(*s) : nullptr;
     if (!t) return false;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -41,6 +42,8 @@ public:
 
     // --- drawing in logical pixels (overlays) ---
     void fill(const SDL_FRect& rect, Color color);
+    /// A rectangle with round corners of `radius` pixels (a pill when the radius is half its height).
+    void fill_round(const SDL_FRect& rect, float radius, Color color);
     /// Stretches the sprite over the rectangle (nine-slice when it has a border); false when it has no picture.
     bool sprite(const Sprite* sprite, const SDL_FRect& rect, Color tint = {});
     /// Draws a line of text with its anchor at `at` (left, centre or right edge; vertically centred).
@@ -92,6 +95,8 @@ private:
     float ppu_ = 192;
     bool clipped_ = false;
     SDL_Rect clip_{};
+    std::vector<SDL_Vertex> shape_;  // reused by fill_round
+    std::vector<int> shape_indices_;
 };
 
 /// The current scene's background colour (the Camera's), or the default one.

@@ -133,6 +133,8 @@ bool Window::open() {
         std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl_renderer_, &info) == 0) Log::line(std::string("window renderer: ") + info.name);
     // The game draws into a fixed portrait canvas; SDL scales it into the window with bars.
     SDL_RenderSetLogicalSize(sdl_renderer_, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     renderer_ = std::make_unique<Renderer>(sdl_renderer_);
@@ -226,8 +228,10 @@ void Window::feed(const PointerEvent& p) {
 }
 
 void Window::set_paused(bool paused) {
+    if (paused == Engine::main().paused()) return;
     if (paused) release_game_pointers();
     Engine::main().set_paused(paused);
+    Log::line(paused ? "paused: the window is hidden or lost focus" : "resumed");
 }
 
 void Window::handle_window_event(const SDL_WindowEvent& e) {
