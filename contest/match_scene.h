@@ -11,7 +11,6 @@
 
 namespace contest {
 
-struct OutfitStep;
 
 class MatchScene_Script : public tw::Component {
 public:
