@@ -316,7 +316,10 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     auto* sr = o->get<SpriteRenderer>();
     auto* img = o->get<Image>();
     if (kind == "active") return o->active_in_hierarchy() ? "true" : "false";
-    if (kind == "shown") return (sr && sr->enabled) || (img && img->enabled) ? "true" : "false";
+    if (kind == "shown") {
+        auto* label = o->get<Text>();
+        return (sr && sr->enabled) || (img && img->enabled) || (label && label->enabled) ? "true" : "false";
+    }
     if (kind == "sprite") {
         const Sprite* s = sr ? sr->sprite : (img ? img->sprite : nullptr);
         return s ? s->name : "";
