@@ -74,10 +74,11 @@ void MixerAudio::set_volume(int voice, float volume) {
 }
 
 void MixerAudio::pause_all(bool paused) {
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+    if (!paused) return Mix_Resume(-1);
+    // SDL_mixer marks a paused channel with the tick count, and a mark of 0 means
+    // "not paused": in SDL's first millisecond a pause would not hold.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(-1);
 }
 
 std::unique_ptr<AudioBackend> open_audio() {

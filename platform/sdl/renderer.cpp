@@ -97,8 +97,8 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), fonts_(std::make_uni
 }
 
 Renderer::~Renderer() {
-    for (auto& [sprite, texture] : sprites_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [sprite, stored] : sprites_)
+        if (stored.texture) SDL_DestroyTexture(stored.texture);
     for (auto& [key, picture] : texts_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
 }
@@ -151,7 +151,12 @@ void Renderer::draw(const Drawable& d) {
 }
 
 SDL_Texture* Renderer::texture(const Sprite& sprite) {
-    if (auto it = sprites_.find(&sprite); it != sprites_.end()) return it->second;
+    auto it = sprites_.find(&sprite);
+    if (it != sprites_.end() && it->second.path == sprite.path) return it->second.texture;
+    if (it != sprites_.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        sprites_.erase(it);
+    }
     SDL_Texture* t = nullptr;
     if (SDL_Surface* pixels = IMG_Load(sprite.file.string().c_str())) {
         t = SDL_CreateTextureFromSurface(target_, pixels);
@@ -163,7 +168,7 @@ SDL_Texture* Renderer::texture(const Sprite& sprite) {
     } else {
         Log::line("sprite picture unreadable: " + sprite.path + " (" + SDL_GetError() + ")");
     }
-    sprites_.emplace(&sprite, t);
+    sprites_.emplace(&sprite, SpriteTexture{sprite.path, t});
     return t;
 }
 
@@ -247,9 +252,10 @@ const Renderer::TextPicture* Renderer::text_picture(const TextKey& key) {
                           static_cast<Uint8>(key.rgb), 255};
         static constexpr int kAligns[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
         TTF_SetFontWrappedAlign(font, kAligns[key.align]);
-        const bool lines = key.wrap > 0 || key.words.find('\n') != std::string::npos;
-        SDL_Surface* s = lines ? TTF_RenderUTF8_Blended_Wrapped(font, key.words.c_str(), c, static_cast<Uint32>(key.wrap))
-                               : TTF_RenderUTF8_Blended(font, key.words.c_str(), c);
+        const std::string words(key.words);
+        const bool lines = key.wrap > 0 || words.find('\n') != std::string::npos;
+        SDL_Surface* s = lines ? TTF_RenderUTF8_Blended_Wrapped(font, words.c_str(), c, static_cast<Uint32>(key.wrap))
+                               : TTF_RenderUTF8_Blended(font, words.c_str(), c);
         if (s) {
             picture.texture = SDL_CreateTextureFromSurface(target_, s);
             picture.width = s->w;
@@ -261,7 +267,9 @@ const Renderer::TextPicture* Renderer::text_picture(const TextKey& key) {
             }
         }
     }
-    auto& stored = texts_.emplace(key, picture).first->second;
+    auto owned = std::make_unique<StoredKey>(StoredKey{std::string(key.words), key});
+    owned->key.words = owned->words;
+    auto& stored = texts_.emplace(std::move(owned), picture).first->second;
     return stored.texture ? &stored : nullptr;
 }
 
@@ -358,7 +366,7 @@ bool Renderer::sprite(const Sprite* s, const SDL_FRect& rect, Color c) {
 
 void Renderer::text(std::string_view words, float pixels, Color c, bool bold, SDL_FPoint at, Align align) {
     if (words.empty()) return;
-    const TextKey key{std::string(words), std::max(1, static_cast<int>(std::lround(pixels))), rgb_of(c), bold,
+    const TextKey key{words, std::max(1, static_cast<int>(std::lround(pixels))), rgb_of(c), bold,
                       static_cast<int>(align), 0};
     const TextPicture* p = text_picture(key);
     if (!p) return;

@@ -57,14 +57,24 @@ public:
     SDL_Renderer* target() const { return target_; }
 
 private:
+    /// What a text picture shows; looked up by view, so a steady frame copies no words.
     struct TextKey {
-        std::string words;
+        std::string_view words;
         int pixels;
         std::uint32_t rgb;
         bool bold;
         int align, wrap;
         auto tie() const { return std::tie(words, pixels, rgb, bold, align, wrap); }
-        bool operator<(const TextKey& o) const { return tie() < o.tie(); }
+    };
+    struct StoredKey {
+        std::string words;
+        TextKey key;  ///< `words` views the string above
+    };
+    struct KeyLess {
+        using is_transparent = void;
+        static const TextKey& of(const TextKey& k) { return k; }
+        static const TextKey& of(const std::unique_ptr<StoredKey>& k) { return k->key; }
+        template <class A, class B> bool operator()(const A& a, const B& b) const { return of(a).tie() < of(b).tie(); }
     };
     struct TextPicture {
         SDL_Texture* texture = nullptr;
@@ -87,8 +97,12 @@ private:
 
     SDL_Renderer* target_;
     std::unique_ptr<FontBook> fonts_;
-    std::map<const Sprite*, SDL_Texture*> sprites_;
-    std::map<TextKey, TextPicture> texts_;
+    struct SpriteTexture {
+        std::string path;  ///< a sprite made later may reuse a freed sprite's address
+        SDL_Texture* texture = nullptr;
+    };
+    std::map<const Sprite*, SpriteTexture> sprites_;
+    std::map<std::unique_ptr<StoredKey>, TextPicture, KeyLess> texts_;
     std::uint64_t frame_ = 0;
     // The world-to-canvas mapping of this frame.
     Vec2 origin_;

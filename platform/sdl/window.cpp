@@ -327,6 +327,12 @@ int Window::run() {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticks_per_second);
         if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
     }
+    if (scripted_ && !driver_.finished()) {
+        // Closed before the script's end: its remaining checks did not run.
+        driver_.print_summary();
+        std::fprintf(stderr, "the window was closed before the script ended\n");
+        return 1;
+    }
     return exit_code_;
 }
 

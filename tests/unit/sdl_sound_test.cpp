@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(SdlSoundTest, a_clip_plays_until_its_end_and_a_looping_one_until_stopped) {
-    const int once = audio_->play(short_clip_, false, 1);
+    const int once = audio_->play(long_clip_, false, 1);
     const int looping = audio_->play(short_clip_, true, 0.5f);
     EXPECT_TRUE(audio_->playing(once));
     EXPECT_TRUE(audio_->playing(looping));
@@ -102,9 +102,9 @@ TEST_F(SdlSoundTest, many_voices_play_at_once_and_one_too_many_says_it_is_silent
 }
 
 TEST_F(SdlSoundTest, a_paused_voice_still_counts_as_playing_and_finishes_after_resuming) {
-    const int voice = audio_->play(short_clip_, false, 1);
+    const int voice = audio_->play(long_clip_, false, 1);
     audio_->pause_all(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // four times the clip's length
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // twice the clip's length
     EXPECT_TRUE(audio_->playing(voice));
     audio_->pause_all(false);
     EXPECT_TRUE(ends_by_itself(voice));
