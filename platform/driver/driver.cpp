@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -62,8 +63,10 @@ std::optional<std::vector<double>> numbers(const std::string& text) {
 
 bool parse_int(const std::string& s, int& out) {
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(s.c_str(), &end, 10);
-    if (end == s.c_str() || *end) return false;
+    // Out of range is refused: a 64-bit long would wrap in the cast, a 32-bit one saturates.
+    if (end == s.c_str() || *end || errno == ERANGE || v != static_cast<int>(v)) return false;
     out = static_cast<int>(v);
     return true;
 }
