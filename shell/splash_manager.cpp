@@ -7,6 +7,7 @@ namespace shell {
 void SplashManager::describe(tw::TypeBuilder<SplashManager>& t) {
     t.field("policyPanel", &SplashManager::policyPanel, "the privacy notice, shown when the scene starts")
         .field("url", &SplashManager::url, "privacy policy page; the app's settings when empty")
+        .field("loadingParts", &SplashManager::loadingParts, "the loading bar and word, hidden behind the notice")
         .handler("Accept", &SplashManager::Accept)
         .handler("Policy", &SplashManager::Policy);
 }
@@ -18,7 +19,10 @@ void SplashManager::awake() {
 void SplashManager::start() {
     // The ads service starts whatever the answer to the notice will be.
     tw::ads().initialize();
-    if (tw::prefs().get("accept") != 1) return;
+    if (tw::prefs().get("accept") != 1) {
+        show_loading(false);
+        return;
+    }
     if (policyPanel) policyPanel->set_active(false);
     start_routine(routine());
 }
@@ -26,7 +30,13 @@ void SplashManager::start() {
 void SplashManager::Accept() {
     tw::prefs().set("accept", 1);
     if (policyPanel) policyPanel->set_active(false);
+    show_loading(true);
     start_routine(routine());
+}
+
+void SplashManager::show_loading(bool shown) {
+    for (tw::GameObject* part : loadingParts)
+        if (part) part->set_active(shown);
 }
 
 void SplashManager::Policy() { tw::app().open_url(url); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/api.h"
 
@@ -14,6 +15,8 @@ public:
     tw::GameObject* policyPanel = nullptr;
     /// Address of the privacy policy page; the app's settings give it when the scene leaves it empty.
     std::string url;
+    /// The loading bar and word: hidden while the notice waits, so that nothing reads "Loading" behind it.
+    std::vector<tw::GameObject*> loadingParts;
 
     void awake() override;
     void start() override;
@@ -26,6 +29,7 @@ public:
 
 private:
     tw::Routine routine();
+    void show_loading(bool shown);
 };
 
 }  // namespace shell
