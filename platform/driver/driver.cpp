@@ -171,7 +171,8 @@ bool Driver::execute(const std::vector<std::string>& w, const std::string&, int&
     if (cmd == "wait") {
         double s = 0;
         if (!need(2, "wait SECONDS")) return false;
-        if (!parse_double(w[1], s) || s < 0) return parse_error("wait needs a number of seconds"), false;
+        // A day of game time is far more than any script needs, and keeps the frame count in range.
+        if (!parse_double(w[1], s) || s < 0 || s > 86400) return parse_error("wait needs a number of seconds (0 to 86400)"), false;
         frames = static_cast<int>(std::lround(s * 60));
     } else if (cmd == "frames") {
         if (!need(2, "frames N") || !parse_int(w[1], frames) || frames < 0) return parse_error("frames needs a count"), false;
