@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "house_ad_overlay.h"
 #include "mixer_audio.h"
@@ -116,6 +117,12 @@ bool Window::open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "no window: %s (try --headless --script FILE)\n", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to an invisible window; say so instead, unless it was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "no display to open a window on (try --headless --script FILE)\n");
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
