@@ -15,6 +15,7 @@
 #include "../render/draw_list.h"
 #include "../render/sprite_renderer.h"
 #include "../scene/scene.h"
+#include "../scenefile/loader.h"
 #include "../scenefile/codecs.h"
 #include "../store/settings_store.h"
 #include "../ui/button.h"
@@ -216,6 +217,7 @@ bool Driver::execute(const std::vector<std::string>& w, const std::string&, int&
     } else if (cmd == "load") {
         int index = 0;
         if (!need(2, "load INDEX") || !parse_int(w[1], index)) return parse_error("load needs a build index"), false;
+        if (!SceneLoader::main().has_index(index)) return fail("load " + w[1] + ": no scene with that build index"), true;
         SceneManager::main().load(index);
         frames = 1;
     } else if (cmd == "ads") {
@@ -305,9 +307,8 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         return std::nullopt;
     }
     if (auto it = providers().find(kind); it != providers().end()) {
-        auto v = it->second.get(arg);
-        if (!v) known = false;
-        return v;
+        // A field the family does not have reads like an object that does not exist.
+        return it->second.get(arg).value_or("missing");
     }
     static const std::vector<std::string> object_queries{"active", "shown", "sprite", "text", "pos", "scale",
                                                           "color", "interactable", "children", "playing", "volume"};
@@ -330,7 +331,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     }
     if (kind == "text") {
         auto* t = o->get<Text>();
-        return t ? t->text : "missing";
+        return t ? t->text : "";
     }
     if (kind == "pos") return Codec<Vec3>::show(o->position);
     if (kind == "scale") return Codec<Vec3>::show(o->scale);
@@ -386,7 +387,14 @@ void Driver::check(const std::vector<std::string>& w) {
         return;
     }
     std::string shown = actual;
-    if (q[0] == "log") shown = "(" + std::to_string(Log::lines().size()) + " log lines)";
+    if (q[0] == "log") {
+        // The whole log is too long to print; its last lines usually tell why.
+        const auto& lines = Log::lines();
+        shown = "(" + std::to_string(lines.size()) + " log lines";
+        const std::size_t from = lines.size() > 3 ? lines.size() - 3 : 0;
+        for (std::size_t i = from; i < lines.size(); ++i) shown += (i == from ? "; last: " : " | ") + lines[i];
+        shown += ")";
+    }
     fail("expected " + join(q, 0, q.size()) + " " + op + " " + expected + ", got " + (shown.empty() ? "\"\"" : shown));
 }
 

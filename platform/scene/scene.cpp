@@ -216,16 +216,19 @@ void SceneManager::switch_scene() {
     const int index = pending_;
     pending_ = -1;
     if (!builder_) return;
+    // Build first: a scene that cannot be built leaves the player where she is.
+    auto next = builder_(index);
+    if (!next) {
+        Log::line("scene " + std::to_string(index) + " could not be loaded; staying on scene " +
+                  std::to_string(current_index()));
+        return;
+    }
     if (current_) {
         for (auto& r : current_->roots()) walk(*r, [](GameObject& o) { Tweens::main().drop_target(&o); });
         current_.reset();
     }
     dirty_ = true;
-    current_ = builder_(index);
-    if (!current_) {
-        Log::line("scene " + std::to_string(index) + " could not be loaded");
-        return;
-    }
+    current_ = std::move(next);
     for (std::size_t i = 0; i < current_->roots().size(); ++i) wake(*current_->roots()[i]);
 }
 

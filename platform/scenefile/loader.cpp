@@ -29,6 +29,12 @@ void SceneLoader::set_data_dir(std::filesystem::path data_dir) {
     }
 }
 
+bool SceneLoader::has_index(int index) const {
+    for (auto& e : table_)
+        if (e.index == index) return true;
+    return false;
+}
+
 int SceneLoader::index_of(std::string_view name) const {
     for (auto& e : table_)
         if (e.name == name) return e.index;
@@ -238,7 +244,12 @@ private:
             });
             if (o) break;
         }
-        if (!o) o = SceneManager::main().find_any(head);
+        // Beyond this scene only kept-alive objects can be referred to: the current scene is about to go.
+        if (!o)
+            for (auto& root : SceneManager::main().kept().roots())
+                walk(*root, [&](GameObject& g) {
+                    if (!o && g.name() == head) o = &g;
+                });
         if (!o || slash == std::string::npos) return o;
         return descend(o, path.substr(slash + 1));
     }

@@ -50,6 +50,7 @@ public:
     const std::filesystem::path& data_dir() const { return data_dir_; }
     const std::vector<BuildEntry>& build_table() const { return table_; }
     int index_of(std::string_view name) const;
+    bool has_index(int index) const;
 
     void add_generator(std::string name, SceneGenerator generator) { generators_[std::move(name)] = std::move(generator); }
 

@@ -190,3 +190,19 @@ TEST_F(FindTest, the_one_component_of_a_type_is_found_anywhere_in_the_scene) {
     EXPECT_EQ(tw::find_component<tw::ScrollView>(), &sv);
 }
 }  // namespace
+
+namespace {
+TEST_F(FindTest, a_scene_that_cannot_be_built_leaves_the_current_one_in_place) {
+    make("Still_Here");
+    auto& scenes = tw::SceneManager::main();
+    scenes.set_builder([](int index) -> std::unique_ptr<tw::Scene> {
+        if (index == 7) return nullptr;  // a broken scene file
+        return std::make_unique<tw::Scene>(index, "test");
+    });
+    scenes.load(7);
+    frames(1);
+    EXPECT_EQ(scenes.current_index(), 0);
+    EXPECT_NE(scenes.find("Still_Here"), nullptr);
+    EXPECT_TRUE(tw::Log::contains("could not be loaded"));
+}
+}  // namespace
