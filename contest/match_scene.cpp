@@ -165,29 +165,23 @@ void MatchScene_Script::wear(std::string_view category) {
     GameManager& gm = GameManager::Instance();
     if (!(gm.*step.worn)) return;
 
-    // Every slot is looked up before anything changes, so a missing one leaves this category untouched.
-    GameObject* player[2] = {};
-    GameObject* opponent[2] = {};
+    // The player is dressed first, then the opponent; a missing slot stops the dressing where it is found.
     for (int i = 0; i < step.layer_count; ++i) {
         const Layer& layer = step.layers[i];
-        player[i] = tw::find(layer.player_slot);
-        opponent[i] = layer.opponent_slot ? tw::find(layer.opponent_slot) : nullptr;
-        if (!player[i] || (layer.opponent_slot && !opponent[i])) {
-            tw::log(std::string("contest: no slot for ") + step.category + "; the dressing stops here");
-            dressing_stopped_ = true;
-            return;
-        }
+        GameObject* slot = find_slot(layer.player_slot, step);
+        if (!slot) return;
+        if (const MaybeName& name = gm.*(layer.player_name)) put(*slot, layer.folder + *name, step.show_player);
     }
-
-    for (int i = 0; i < step.layer_count; ++i)
-        if (const MaybeName& name = gm.*(step.layers[i].player_name))
-            put(*player[i], step.layers[i].folder + *name, step.show_player);
 
     if (step.pool) {
         if (auto pick = pick_filled(gm.*step.pool)) {
             const std::string name = cut_entry(*pick, step.cut);
-            for (int i = 0; i < step.layer_count; ++i)
-                put(*opponent[i], step.layers[i].folder + name + step.layers[i].opponent_suffix, step.show_opponent);
+            for (int i = 0; i < step.layer_count; ++i) {
+                const Layer& layer = step.layers[i];
+                GameObject* slot = find_slot(layer.opponent_slot, step);
+                if (!slot) return;
+                put(*slot, layer.folder + name + layer.opponent_suffix, step.show_opponent);
+            }
         } else {
             tw::log(std::string("contest: ") + step.pool_name + " has no open item; the opponent wears no " +
                     step.category);
@@ -197,6 +191,15 @@ void MatchScene_Script::wear(std::string_view category) {
     if (!step.clear) return;
     gm.*step.worn = std::nullopt;
     for (int i = 0; i < step.layer_count; ++i) gm.*(step.layers[i].player_name) = std::nullopt;
+}
+
+GameObject* MatchScene_Script::find_slot(const char* name, const OutfitStep& step) {
+    GameObject* slot = tw::find(name);
+    if (!slot) {
+        tw::log(std::string("contest: no slot for ") + step.category + "; the dressing stops here");
+        dressing_stopped_ = true;
+    }
+    return slot;
 }
 
 void MatchScene_Script::put(GameObject& slot, const std::string& path, bool show) {

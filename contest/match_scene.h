@@ -11,6 +11,7 @@
 
 namespace contest {
 
+struct OutfitStep;
 
 class MatchScene_Script : public tw::Component {
 public:
@@ -70,6 +71,7 @@ public:
 private:
     tw::Routine reveal();
     void wear(std::string_view category);
+    tw::GameObject* find_slot(const char* name, const OutfitStep& step);
     void put(tw::GameObject& slot, const std::string& path, bool show);
     void draw_scores();
     void show_result();

@@ -106,7 +106,7 @@ TEST_F(ContestShow, each_girl_has_three_empty_stars_and_there_is_a_round_object_
     EXPECT_GE(tw::find("Objects")->child_count(), 1);
 }
 
-TEST_F(ContestShow, a_missing_slot_ends_the_dressing_and_leaves_later_categories_as_they_were) {
+TEST_F(ContestShow, a_missing_slot_ends_the_dressing_where_it_is_found_and_leaves_later_categories_as_they_were) {
     nlohmann::json doc = contest_file();
     for (auto& object : doc["objects"])
         if (object["name"] == "Body2") {
@@ -126,7 +126,9 @@ TEST_F(ContestShow, a_missing_slot_ends_the_dressing_and_leaves_later_categories
     EXPECT_EQ(*controller().dressed("Dress2"), "Dress/D_1");
     EXPECT_FALSE(gm.dress.has_value());
     EXPECT_TRUE(logged("no slot for glasses"));
-    EXPECT_EQ(controller().dressed("Glasses1"), nullptr);
+    // The player's glasses were put on before the opponent's slot was looked for; the field stays set.
+    ASSERT_NE(controller().dressed("Glasses1"), nullptr);
+    EXPECT_EQ(*controller().dressed("Glasses1"), "Glasses/Glasses1");
     EXPECT_EQ(gm.glasses, "Glasses1");
     EXPECT_EQ(controller().dressed("Shoes1"), nullptr);
     EXPECT_EQ(gm.shoes, "Shoes1");
