@@ -134,6 +134,38 @@ TEST_F(ContestShow, a_missing_slot_ends_the_dressing_where_it_is_found_and_leave
     EXPECT_EQ(gm.shoes, "Shoes1");
 }
 
+/// Removes the object of that name wherever it lies in the scene file.
+void remove_object(nlohmann::json& objects, const std::string& name) {
+    objects.erase(std::remove_if(objects.begin(), objects.end(), [&](auto& o) { return o["name"] == name; }),
+                  objects.end());
+    for (auto& o : objects)
+        if (o.contains("children")) remove_object(o["children"], name);
+}
+
+TEST_F(ContestShow, the_dressing_runs_its_steps_in_the_contests_order) {
+    // A slot missing in step k stops the dressing there: steps before k dress the player, steps after k do not.
+    const auto steps = contest::outfit_steps();
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        forget_the_studio();
+        GameManager& gm = GameManager::Instance();
+        for (const contest::OutfitStep& step : steps) {
+            gm.*step.worn = "Worn";
+            for (int i = 0; i < step.layer_count; ++i) gm.*step.layers[i].player_name = "Worn";
+            if (step.pool) (gm.*step.pool)[0] = "Drawn-icon";
+        }
+        const contest::Layer& last = steps[k].layers[steps[k].layer_count - 1];
+        const char* missing = last.opponent_slot ? last.opponent_slot : last.player_slot;
+        nlohmann::json doc = contest_file();
+        remove_object(doc["objects"], missing);
+        load_contest_from(doc);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const bool ran = i < k || (i == k && last.opponent_slot);
+            EXPECT_EQ(controller().dressed(steps[i].layers[0].player_slot) != nullptr, ran)
+                << steps[i].category << " with " << missing << " missing";
+        }
+    }
+}
+
 TEST_F(ContestShow, a_coin_label_that_holds_no_number_does_not_wipe_the_balance) {
     tw::prefs().set("Coins", 300);
     load_contest();
