@@ -55,6 +55,23 @@ TEST_F(ShellScreens, every_menu_start_plays_exactly_one_track_and_each_comes_up_
     }
 }
 
+TEST_F(ShellScreens, a_track_drawn_again_at_the_next_visit_starts_over_from_its_beginning) {
+    // A 10 s tune and 8 s between visits: a repeated draw that kept the old
+    // voice running would fall silent before the next visit.
+    const tw::AudioClip tune{"Music", "Audio/Music", {}, 10};
+    std::array<tw::AudioSource*, 3> tracks{};
+    for (int n = 0; n < 3; ++n) tracks[n] = &source("Bg_Sound" + std::to_string(n + 1), tune, false);
+    int repeats = 0, last = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int drawn = visit<shell::MainMenu_Script>("Menu" + std::to_string(i)).track();
+        repeats += drawn == last ? 1 : 0;
+        last = drawn;
+        frames(8 * 60);
+        ASSERT_TRUE(tracks[drawn - 1]->is_playing()) << "visit " << i;
+    }
+    EXPECT_GT(repeats, 0) << "no visit drew the same track twice in a row";
+}
+
 TEST_F(ShellScreens, the_rate_prompt_slides_in_between_20_and_50_seconds_after_its_screen_starts) {
     const tw::AudioClip chime{"PopUp", "Audio/PopUp", {}, 1};
     float earliest = 1e9f, latest = 0;
