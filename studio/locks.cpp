@@ -123,7 +123,10 @@ tw::Routine MainScene_Script::unlock_item(std::string name, std::string name2) {
     for (tw::GameObject* picture : new_unlock_items) {
         auto* image = picture ? picture->get<tw::Image>() : nullptr;
         if (!image || picture->name() != chosen) continue;
-        image->sprite = tw::load_sprite(q0 + "_icon/" + name);
+        // A missing icon would show as a blank tile; the loader has logged it, so the picture stays hidden.
+        const tw::Sprite* icon = tw::load_sprite(q0 + "_icon/" + name);
+        if (!icon) continue;
+        image->sprite = icon;
         image->enabled = true;
     }
     if (new_item_popup) new_item_popup->set_active(true);

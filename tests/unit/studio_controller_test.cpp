@@ -163,6 +163,57 @@ TEST_F(StudioController, a_tunic_and_a_hat_take_the_position_and_scale_of_their_
     EXPECT_EQ(refusals(), 0);
 }
 
+TEST_F(StudioController, the_new_item_picture_and_its_name_parts_follow_the_icon_name) {
+    struct Case {
+        const char* icon;
+        const char* panel;
+        const char* folder;
+        const char* shown;  ///< the picture that ends up shown, or null for none
+        std::optional<std::string> c, d;
+    };
+    const Case cases[] = {
+        {"bracelet_left_2-icon", "BraceletLeft_Panel", "BraceletLeft", "bracelet_left_Unlock_Item", "left", std::nullopt},
+        {"in_a_b_3-icon", "Earings_Panel", "Earings", "in_a_b_Unlock_Item", "a", "b"},
+        {"Hair5-icon", "Hair_Panel", "Hair", "Hair5-icon_Unlock_Item", std::nullopt, std::nullopt},
+        // Its icon is not in Hair_icon/: the picture stays hidden instead of showing a blank tile.
+        {"Hair6-icon", "Hair_Panel", "Hair", nullptr, std::nullopt, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        for (const char* p : {"BraceletLeft_icon/bracelet_left_2-icon", "Earings_icon/in_a_b_3-icon", "Hair_icon/Hair5-icon"})
+            write_png(root_, p);
+        tw::add_component<tw::AudioSource>(make("PopUp_Sound"));
+        tw::GameObject& popup = make("NewItem_PopUp");
+        popup.set_active(false);
+        script_->new_item_popup = &popup;
+        for (const char* name : {"bracelet_left_Unlock_Item", "in_a_b_Unlock_Item", "Hair5-icon_Unlock_Item",
+                                 "Hair6-icon_Unlock_Item"}) {
+            tw::GameObject& picture = popup.add_child(name);
+            tw::add_component<tw::Image>(picture).enabled = true;  // left over from an earlier unlock
+            script_->new_unlock_items.push_back(&picture);
+        }
+        script_->c = script_->d = "stale";
+        script_->start_routine(script_->unlock_item(k.icon, k.panel));
+        frames(1);
+        for (tw::GameObject* picture : script_->new_unlock_items)
+            EXPECT_FALSE(picture->get<tw::Image>()->enabled) << k.icon << " " << picture->name();
+        frames(20);
+        EXPECT_TRUE(popup.active_self()) << k.icon;
+        EXPECT_EQ(script_->c, k.c) << k.icon;
+        EXPECT_EQ(script_->d, k.d) << k.icon;
+        for (tw::GameObject* picture : script_->new_unlock_items) {
+            const auto* image = picture->get<tw::Image>();
+            const bool chosen = k.shown && picture->name() == k.shown;
+            EXPECT_EQ(image->enabled, chosen) << k.icon << " " << picture->name();
+            // Loaded from the panel name's first part followed by "_icon/".
+            if (chosen) {
+                EXPECT_EQ(image->sprite->path, std::string(k.folder) + "_icon/" + k.icon);
+            }
+        }
+        TearDown();
+    }
+}
+
 TEST_F(StudioController, a_handler_whose_precondition_fails_logs_one_line_and_changes_nothing) {
     struct Case {
         const char* what;
