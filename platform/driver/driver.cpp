@@ -148,10 +148,11 @@ int Driver::run_until_wait() {
     while (!finished_ && next_ < lines_.size()) {
         line_no_ = static_cast<int>(++next_);
         std::string line = lines_[next_ - 1];
-        if (auto hash = line.find('#'); hash != std::string::npos) {
-            // "#" starts a comment, except in a path part "#K" (after a "/" or at a name's start).
-            const bool path_index = hash > 0 && line[hash - 1] == '/';
-            if (!path_index) line = line.substr(0, hash);
+        // "#" starts a comment, except in a path part "#K" (right after a "/").
+        for (auto hash = line.find('#'); hash != std::string::npos; hash = line.find('#', hash + 1)) {
+            if (hash > 0 && line[hash - 1] == '/') continue;
+            line.resize(hash);
+            break;
         }
         const auto words = split_words(line);
         if (words.empty()) continue;
@@ -249,9 +250,10 @@ bool Driver::execute(const std::vector<std::string>& w, const std::string&, int&
 
 bool Driver::tap(const std::string& name, int& frames) {
     auto& scenes = SceneManager::main();
-    GameObject* o = scenes.find_path(name, false);
-    if (!o) return fail("tap " + name + ": no such object"), false;
-    if (!o->active_in_hierarchy()) return fail("tap " + name + ": the object is not active"), false;
+    // The active object of that name; an inactive namesake only explains the failure.
+    GameObject* o = scenes.find_path(name, true);
+    if (!o && !scenes.find_path(name, false)) return fail("tap " + name + ": no such object"), false;
+    if (!o || !o->active_in_hierarchy()) return fail("tap " + name + ": the object is not active"), false;
     DrawList::main().build();
     auto rect = aim_rect(*o);
     if (!rect) return fail("tap " + name + ": the object has nothing to tap (no image, sprite or collider)"), false;
@@ -271,7 +273,7 @@ bool Driver::tap(const std::string& name, int& frames) {
 }
 
 bool Driver::reveal(const std::string& name, int& frames) {
-    GameObject* o = SceneManager::main().find_path(name, false);
+    GameObject* o = SceneManager::main().find_path(name, true);
     if (!o || !o->active_in_hierarchy()) return fail("reveal " + name + ": no such active object"), false;
     const ScrollView* sv = clipping_view(*o);
     auto rect = aim_rect(*o);

@@ -24,6 +24,11 @@ void PointerRouter::reset() {
     dragging_ = false;
 }
 
+void PointerRouter::forget(const GameObject* removed) {
+    for (GameObject** held : {&pressed_button_, &pressed_scroll_, &pressed_slider_, &pressed_collider_, &hovered_collider_})
+        if (*held == removed) *held = nullptr;
+}
+
 GameObject* PointerRouter::ui_hit(Vec2 world) const {
     const auto& list = DrawList::main().current();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {

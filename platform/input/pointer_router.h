@@ -20,6 +20,8 @@ public:
     GameObject* hit(Vec2 screen) const;
     /// Forgets the objects of a finished press (scene switch).
     void reset();
+    /// Forgets an object that is being removed, so that a press on it ends quietly.
+    void forget(const GameObject* removed);
 
     static PointerRouter& main();
 

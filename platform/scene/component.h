@@ -16,7 +16,7 @@ void wake_tree(GameObject& root);
 
 class Component {
 public:
-    Component() = default;
+    Component();
     /// Copies the component's fields (for templates); runtime state (owner, started, routines) is not copied.
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
@@ -59,6 +59,8 @@ public:
 
     bool started() const { return started_; }
     bool awoken() const { return awoken_; }
+    /// True while `component` exists (pointers wired in scene data, such as handlers, check this before a call).
+    static bool alive(const Component* component);
 
 private:
     friend class GameObject;

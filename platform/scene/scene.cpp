@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "../core/log.h"
+#include "../input/input.h"
+#include "../input/pointer_router.h"
 #include "../scenefile/registry.h"
 #include "../time/clock.h"
+#include "../time/invoke.h"
 #include "../tween/tween.h"
 #include "component.h"
 
@@ -171,12 +174,17 @@ GameObject& SceneManager::instantiate(const GameObject& original, GameObject* pa
 
 void SceneManager::destroy(GameObject& object, double delay) {
     if (delay > 0) {
-        // The first component carries the timer; an object without components goes at once.
+        GameObject* target = &object;
+        // The first component carries the timer, so that it ends with the object.
         for (auto& c : object.components()) {
-            GameObject* target = &object;
             c->invoke_after(delay, [this, target] { destroy(*target); });
             return;
         }
+        // Nothing on the object to carry it: an ownerless call that checks the object is still there.
+        InvokeQueue::main().add(nullptr, {}, delay, 0, [this, target] {
+            if (contains(target)) destroy(*target);
+        });
+        return;
     }
     if (object.pending_destroy_) return;
     object.pending_destroy_ = true;
@@ -184,8 +192,8 @@ void SceneManager::destroy(GameObject& object, double delay) {
 }
 
 void SceneManager::remove_now(GameObject& object) {
-    // Tweens on the object and its subtree end quietly.
-    walk(object, [](GameObject& o) { Tweens::main().drop_target(&o); });
+    // Tweens on the object and its subtree end quietly; the input forgets it.
+    walk(object, [](GameObject& o) { forget_object(o); });
     if (object.parent()) {
         auto& list = object.parent()->children_;
         std::erase_if(list, [&](auto& c) { return c.get() == &object; });
@@ -193,6 +201,12 @@ void SceneManager::remove_now(GameObject& object) {
         object.scene()->detach_root(&object);  // the returned owner dies here
     }
     dirty_ = true;
+}
+
+void SceneManager::forget_object(GameObject& o) {
+    Tweens::main().drop_target(&o);
+    PointerRouter::main().forget(&o);
+    if (Input::main().selected() == &o) Input::main().set_selected(nullptr);
 }
 
 void SceneManager::end_of_frame() {

@@ -95,6 +95,8 @@ public:
 private:
     void wake(GameObject& root);
     void remove_now(GameObject& object);
+    /// Drops what other parts of the engine keep pointing at an object that goes.
+    static void forget_object(GameObject& object);
     void switch_scene();
 
     Builder builder_;

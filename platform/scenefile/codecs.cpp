@@ -25,7 +25,9 @@ Vec3 load_vector(const nlohmann::json& j, std::size_t min_size) {
 Color Codec<Color>::load(const nlohmann::json& j, LoadContext&) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        const bool hex = s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#' || !hex)
+            throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
         unsigned long v = std::stoul(s.substr(1), nullptr, 16);
         if (s.size() == 7) v = (v << 8) | 0xFF;
         return {((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
@@ -72,6 +74,8 @@ std::string Codec<Event>::show(const Event& e) {
 void Event::fire() const {
     // Copy: a handler may change the event's owner (a scene switch only happens at frame end, but be safe).
     for (const auto& t : targets) {
+        // A handler's object may have been removed since the scene wired it: skip it quietly.
+        if (!Component::alive(t.target)) continue;
         if (const Handler* h = t.target->type()->handler(t.method)) (*h)(*t.target);
     }
 }

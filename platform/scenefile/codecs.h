@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -58,6 +60,10 @@ template <> struct Codec<int> {
     static const char* name() { return "integer"; }
     static int load(const nlohmann::json& j, LoadContext&) {
         if (!j.is_number_integer()) throw FieldError("expected a whole number");
+        // Read wide first: a number beyond int would otherwise wrap silently.
+        const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= INT_MAX
+                                                 : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
+        if (!fits) throw FieldError("the number is out of range");
         return j.get<int>();
     }
     static std::string show(int v) { return std::to_string(v); }

@@ -341,12 +341,17 @@ std::unique_ptr<Scene> SceneLoader::build_json(const json& doc, const std::strin
     const json templates = doc.value("templates", json::object());
     if (!templates.is_object()) throw SceneError(label + ": 'templates' must be an object");
     Expander expander(templates, generators_, data_dir_, label);
-    const json objects = expander.expand_list(doc.value("objects", json::array()), "", 0);
-    auto scene = std::make_unique<Scene>(index, doc.value("name", label));
-    Builder builder(*scene, label);
-    builder.create(objects);
-    builder.apply_fields();
-    return scene;
+    try {
+        const json objects = expander.expand_list(doc.value("objects", json::array()), "", 0);
+        auto scene = std::make_unique<Scene>(index, doc.value("name", label));
+        Builder builder(*scene, label);
+        builder.create(objects);
+        builder.apply_fields();
+        return scene;
+    } catch (const json::exception& e) {
+        // A shape the checks above did not foresee (a template's component that is no object …).
+        throw SceneError(label + ": malformed scene description: " + e.what());
+    }
 }
 
 std::unique_ptr<Scene> SceneLoader::build_file(const std::filesystem::path& file, int index, const std::string&) const {

@@ -1,5 +1,7 @@
 #include "routine.h"
 
+#include <algorithm>
+
 #include "clock.h"
 
 namespace tw {
@@ -25,15 +27,25 @@ RoutineScheduler& RoutineScheduler::main() {
     return scheduler;
 }
 
+bool RoutineScheduler::resume(Routine::Handle h) {
+    running_.push_back(h);
+    h.resume();
+    running_.pop_back();
+    auto stopped = std::find(stopped_running_.begin(), stopped_running_.end(), h);
+    const bool over = stopped != stopped_running_.end() || h.done();
+    if (stopped != stopped_running_.end()) stopped_running_.erase(stopped);
+    if (over) h.destroy();
+    return !over;
+}
+
 void RoutineScheduler::start(Component* owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return;
-    h.resume();
-    if (h.done()) {
-        h.destroy();
-        return;
-    }
+    // Listed before it runs, so that its owner can stop it from inside.
     entries_.push_back({owner, h});
+    const std::size_t at = entries_.size() - 1;
+    if (!resume(h)) entries_[at].handle = {};
+    if (!resuming_ && running_.empty()) std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
 }
 
 void RoutineScheduler::resume_due() {
@@ -45,11 +57,7 @@ void RoutineScheduler::resume_due() {
         if (!h) continue;
         auto& p = h.promise();
         if (clock.frame() < p.earliest_frame || clock.now() + kEpsilon < p.wake_at) continue;
-        h.resume();
-        if (h.done()) {
-            h.destroy();
-            entries_[i].handle = {};
-        }
+        if (!resume(h)) entries_[i].handle = {};
     }
     resuming_ = false;
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
@@ -57,12 +65,14 @@ void RoutineScheduler::resume_due() {
 
 void RoutineScheduler::drop_owner(const Component* owner) {
     for (auto& e : entries_) {
-        if (e.owner == owner && e.handle) {
+        if (e.owner != owner || !e.handle) continue;
+        if (std::find(running_.begin(), running_.end(), e.handle) != running_.end())
+            stopped_running_.push_back(e.handle);  // resume() destroys it once it suspends
+        else
             e.handle.destroy();
-            e.handle = {};
-        }
+        e.handle = {};
     }
-    if (!resuming_) std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+    if (!resuming_ && running_.empty()) std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
 }
 
 void RoutineScheduler::clear() {

@@ -86,8 +86,14 @@ private:
         Component* owner;
         Routine::Handle handle;
     };
+    /// Resumes one routine; false when it is over (finished or stopped from inside).
+    bool resume(Routine::Handle h);
     std::vector<Entry> entries_;
     bool resuming_ = false;
+    // Routines running right now (one resumes another by starting it); a routine
+    // stopped from inside itself is destroyed only once it has suspended.
+    std::vector<Routine::Handle> running_;
+    std::vector<Routine::Handle> stopped_running_;
 };
 
 }  // namespace tw

@@ -120,3 +120,30 @@ TEST_F(RoutineTest, delayed_and_repeating_calls_run_on_time_and_can_be_cancelled
 }
 
 }  // namespace
+
+namespace {
+// Starts its routine again from inside the routine itself, as a "restart the sequence" handler does.
+struct Restarter : tw::Component {
+    int runs = 0;
+    Routine run() {
+        ++runs;
+        co_await tw::wait(0.5);
+        if (runs < 3) {
+            stop_all_routines();  // the routine running right now is among them
+            start_routine(run());
+        }
+        co_await tw::wait(0.5);
+    }
+};
+}  // namespace
+
+TEST_F(RoutineTest, a_routine_that_stops_its_own_component_routines_ends_safely) {
+    auto& r = make("A").add<Restarter>();
+    r.start_routine(r.run());
+    frames(30);
+    EXPECT_EQ(r.runs, 2);
+    EXPECT_EQ(tw::RoutineScheduler::main().size(), 1u);  // only the new one is left
+    frames(200);
+    EXPECT_EQ(r.runs, 3);
+    EXPECT_EQ(tw::RoutineScheduler::main().size(), 0u);
+}

@@ -113,6 +113,12 @@ TEST_F(SceneFileTest, a_broken_file_is_refused_naming_the_file_the_object_and_th
         {R"({"objects": [{"pos": [0, 0]}]})", "every object needs a name"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Image", "sprite": "../../etc/passwd"}]}]})",
          "leaves the resources folder"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Image", "color": "#12zz56"}]}]})",
+         "object 'A': field 'color': expected a colour"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "GridLayout", "columns": 5000000000}]}]})",
+         "object 'A': field 'columns': the number is out of range"},
+        {R"({"templates": {"T": {"components": [5]}}, "objects": [{"name": "A", "template": "T", "components": [{"type": "Image"}]}]})",
+         "malformed scene description"},
     };
     for (const auto& c : cases) {
         const std::string message = error_of(c.scene);
