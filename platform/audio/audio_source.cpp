@@ -19,6 +19,8 @@ void AudioBackend::set_main(AudioBackend* backend) { g_backend = backend; }
 
 int SilentAudio::play(const AudioClip& clip, bool loop, float) {
     const double now = Clock::main().now();
+    // Finished voices are forgotten here, so a long run does not pile them up.
+    if (paused_at_ < 0) std::erase_if(voices_, [&](const Voice& v) { return now >= v.ends_at; });
     voices_.push_back({next_, loop ? std::numeric_limits<double>::infinity() : now + clip.seconds, loop});
     return next_++;
 }

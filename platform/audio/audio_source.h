@@ -56,6 +56,10 @@ public:
     bool is_playing() const;
     void set_volume(float v);
 
+    AudioSource() = default;
+    /// A copy (from a template) plays its own voice, never the original's.
+    AudioSource(const AudioSource& o)
+        : Component(o), clip(o.clip), loop(o.loop), play_on_awake(o.play_on_awake), volume(o.volume) {}
     void on_enable() override;
     void on_disable() override;
     ~AudioSource() override;

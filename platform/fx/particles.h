@@ -72,6 +72,9 @@ public:
     std::vector<State> states;
     std::string default_state;  ///< played at start when set
 
+    Animator() = default;
+    /// A copy (from a template) starts with no state playing: it must not point into the original's states.
+    Animator(const Animator& o) : Component(o), states(o.states), default_state(o.default_state) {}
     void play(const std::string& state);
     const std::string& current_state() const { return current_; }
 

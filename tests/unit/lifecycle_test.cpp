@@ -206,3 +206,21 @@ TEST_F(FindTest, a_scene_that_cannot_be_built_leaves_the_current_one_in_place) {
     EXPECT_TRUE(tw::Log::contains("could not be loaded"));
 }
 }  // namespace
+
+namespace {
+TEST_F(FindTest, a_copied_sound_source_plays_its_own_voice) {
+    tw::AudioClip clip{"Pop", "Audio/Pop", {}, 5.0};
+    auto& original = make("Pop_Sound");
+    auto& source = tw::add_component<tw::AudioSource>(original);
+    source.clip = &clip;
+    source.play();
+    auto& copy = tw::SceneManager::main().instantiate(original, nullptr);
+    auto* copied = copy.get<tw::AudioSource>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(copied->is_playing());
+    copied->stop();
+    EXPECT_TRUE(source.is_playing());  // stopping the copy leaves the original's sound alone
+    frames(301);
+    EXPECT_FALSE(source.is_playing());  // a 5 s clip has ended
+}
+}  // namespace
