@@ -35,23 +35,13 @@ void divider(cairo_t* cr) {
     cairo_pattern_destroy(along);
 }
 
-void burst(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < points * 2; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / points;
-        const double r = i % 2 == 0 ? outer : inner;
-        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void vs_badge(cairo_t* cr) {
     const double c = 150;
     sunburst(cr, c, c, 150, 14, hex(palette::lemon, 0.7));
-    burst(cr, c, c + 6, 128, 104, 14);
+    star(cr, c, c + 6, 128, 104, 14);
     set_color(cr, hex(palette::plum, 0.25));
     cairo_fill(cr);
-    burst(cr, c, c, 128, 104, 14);
+    star(cr, c, c, 128, 104, 14);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     fill_soft(cr, hex(palette::coral), 6);
     cairo_arc(cr, c, c, 92, 0, 2 * M_PI);

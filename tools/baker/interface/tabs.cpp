@@ -41,6 +41,18 @@ void group_button(const BakeContext& ctx, const std::string& name, const std::fu
 
 }  // namespace
 
+namespace tabs {
+void soft(cairo_t* cr, std::uint32_t color) { fill_soft(cr, hex(color), 2.5); }
+
+void stroke(cairo_t* cr, double width, Rgba color) {
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set_color(cr, color);
+    cairo_stroke(cr);
+}
+}  // namespace tabs
+
 void bake_tabs(const BakeContext& ctx) {
     const nlohmann::json catalogue = read_catalogue(ctx);
     for (const auto& category : catalogue.at("categories")) {

@@ -4,7 +4,10 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
+
+#include "../canvas.h"
 
 namespace baker::ui::tabs {
 
@@ -13,5 +16,11 @@ using Picture = void (*)(cairo_t*);
 /// The drawing for a category folder ("Dress", "EyeLash" …), or nullptr when there is none.
 Picture clothes_picture(const std::string& folder);  ///< garments, shoes and bags (tabs_clothes.cpp)
 Picture looks_picture(const std::string& folder);    ///< body, face, make-up and jewellery (tabs_looks.cpp)
+
+// Shared strokes of the tab pictures.
+/// Fills the current path in the house look (soft gradient, outline of the same hue).
+void soft(cairo_t* cr, std::uint32_t color);
+/// Strokes the current path with round caps and joins.
+void stroke(cairo_t* cr, double width, Rgba color);
 
 }  // namespace baker::ui::tabs

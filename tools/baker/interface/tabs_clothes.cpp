@@ -10,16 +10,6 @@ namespace baker::ui::tabs {
 
 namespace {
 
-void soft(cairo_t* cr, std::uint32_t color) { fill_soft(cr, hex(color), 2.5); }
-
-void stroke(cairo_t* cr, double width, Rgba color) {
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    set_color(cr, color);
-    cairo_stroke(cr);
-}
-
 void dots_in(cairo_t* cr, double x, double y, double w, double h, double spacing, Rgba color) {
     for (double dy = y + spacing / 2; dy < y + h; dy += spacing)
         for (double dx = x + spacing / 2 + (int((dy - y) / spacing) % 2) * spacing / 2; dx < x + w; dx += spacing) {

@@ -10,16 +10,6 @@ namespace baker::ui::tabs {
 
 namespace {
 
-void soft(cairo_t* cr, std::uint32_t color) { fill_soft(cr, hex(color), 2.5); }
-
-void stroke(cairo_t* cr, double width, Rgba color) {
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    set_color(cr, color);
-    cairo_stroke(cr);
-}
-
 void shine(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
