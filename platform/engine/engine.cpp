@@ -7,7 +7,6 @@
 #include "../core/random.h"
 #include "../input/input.h"
 #include "../input/pointer_router.h"
-#include "../render/draw_list.h"
 #include "../resources/resources.h"
 #include "../scene/component.h"
 #include "../scene/scene.h"
@@ -75,7 +74,6 @@ void Engine::frame(double real_seconds) {
     Clock::main().advance(real_seconds);                         // 1. time
     start_pending();                                             // 2. start
     Input::main().begin_frame();                                 // 3. input
-    DrawList::main().build();
     PointerRouter::main().route();
     {                                                            // 4. frame callbacks
         const auto& list = scenes.components();

@@ -110,8 +110,8 @@ void PointerRouter::move(Vec2 screen) {
 
 void PointerRouter::up(Vec2 screen) {
     const Vec2 world = View::screen_to_world(screen).xy();
-    auto& scenes = SceneManager::main();
-    if (pressed_button_ && scenes.contains(pressed_button_)) {
+    // Removed objects are forgotten as they go (forget), so what is held here is alive.
+    if (pressed_button_) {
         GameObject* over = ui_hit(world);
         auto* button = pressed_button_->get<Button>();
         if (over && over->is_descendant_of(pressed_button_) && button->interactable && button->enabled &&
@@ -120,13 +120,15 @@ void PointerRouter::up(Vec2 screen) {
             button->on_click.fire();
         }
     }
-    if (pressed_collider_ && scenes.contains(pressed_collider_))
+    if (pressed_collider_)
         pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_up(); });
     reset();
 }
 
 void PointerRouter::route() {
     Input& input = Input::main();
+    // Hit tests read what is drawn; a frame without pointer events needs no draw list.
+    if (!input.frame_events_.empty()) DrawList::main().build();
     for (const auto& e : input.frame_events_) {
         if (e.finger != 0) continue;  // UI and colliders follow the primary pointer
         switch (e.kind) {
@@ -135,7 +137,7 @@ void PointerRouter::route() {
             case Input::Pending::Up: up(last_); break;
         }
     }
-    if (input.held() && pressed_collider_ && SceneManager::main().contains(pressed_collider_))
+    if (input.held() && pressed_collider_)
         pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_held(); });
 }
 

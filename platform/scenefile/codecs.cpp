@@ -72,7 +72,6 @@ std::string Codec<Event>::show(const Event& e) {
 }
 
 void Event::fire() const {
-    // Copy: a handler may change the event's owner (a scene switch only happens at frame end, but be safe).
     for (const auto& t : targets) {
         // A handler's object may have been removed since the scene wired it: skip it quietly.
         if (!Component::alive(t.target)) continue;
