@@ -6,6 +6,7 @@
 #include "../core/log.h"
 #include "../core/random.h"
 #include "../input/input.h"
+#include "../physics/physics.h"
 #include "../input/pointer_router.h"
 #include "../resources/resources.h"
 #include "../scene/component.h"
@@ -48,6 +49,7 @@ void Engine::start(const EngineOptions& o) {
         try {
             Input::main().forget_objects();
             PointerRouter::main().reset();
+            Physics::main().reset();
             return SceneLoader::main().build(index);
         } catch (const std::exception& e) {
             Log::line(std::string("scene refused: ") + e.what());
@@ -82,11 +84,12 @@ void Engine::frame(double real_seconds) {
             if (c->started_ && c->enabled && c->object().active_in_hierarchy()) c->update();
         }
     }
-    RoutineScheduler::main().resume_due();                       // 5. routines
-    InvokeQueue::main().run_due();                               // 6. delayed calls
-    Tweens::main().update(static_cast<float>(Clock::main().delta()));  // 7. tweens
-    HouseAds::main().update();                                   // 8. ads answers
-    scenes.end_of_frame();                                       // 9. removals, scene switch
+    Physics::main().step();                                      // 5. contacts
+    RoutineScheduler::main().resume_due();                       // 6. routines
+    InvokeQueue::main().run_due();                               // 7. delayed calls
+    Tweens::main().update(static_cast<float>(Clock::main().delta()));  // 8. tweens
+    HouseAds::main().update();                                   // 9. ads answers
+    scenes.end_of_frame();                                       // 10. removals, scene switch
 }
 
 void Engine::set_paused(bool paused) {
