@@ -335,8 +335,8 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         auto* t = o->get<Text>();
         return t ? t->text : "";
     }
-    if (kind == "pos") return Codec<Vec3>::show(o->position);
-    if (kind == "scale") return Codec<Vec3>::show(o->scale);
+    if (kind == "pos") return Codec<Vec3>::show(o->position());
+    if (kind == "scale") return Codec<Vec3>::show(o->scale());
     if (kind == "color") {
         if (sr) return Codec<Color>::show(sr->color);
         if (img) return Codec<Color>::show(img->color);

@@ -69,11 +69,7 @@ void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, byte(c.a));
 }
 
-float world_rotation_z(const GameObject& o) {
-    float z = 0;
-    for (const GameObject* p = &o; p; p = p->parent()) z += p->rotation.z;
-    return z;
-}
+float world_rotation_z(const GameObject& o) { return turn_about_z(o.world_rotation()); }
 
 Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

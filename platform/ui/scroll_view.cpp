@@ -34,7 +34,7 @@ void ScrollView::apply() {
     const float view_h = object().size.y;
     const float extra = std::max(0.0f, c->size.y - view_h);
     c->pivot = {0.5f, 1.0f};
-    c->position = {0, view_h / 2 + (1 - position_) * extra, c->position.z};
+    c->set_position({0, view_h / 2 + (1 - position_) * extra, c->position().z});
 }
 
 void ScrollView::drag(float dy) {
@@ -93,7 +93,7 @@ void Slider::set_from_world_x(float x) {
 void Slider::place_handle() {
     if (!handle || max_value <= min_value) return;
     const float t = (value_ - min_value) / (max_value - min_value);
-    handle->position.x = (t - 0.5f) * object().size.x;
+    handle->set_position({(t - 0.5f) * object().size.x, handle->position().y, handle->position().z});
 }
 
 void GridLayout::describe(TypeBuilder<GridLayout>& t) {
@@ -112,8 +112,8 @@ void GridLayout::arrange() {
         if (!child->active_self()) continue;
         const int row = index / cols, col = index % cols;
         // Children sit below the content's top edge (the content hangs from its top).
-        child->position.x = -width / 2 + cell.x / 2 + col * (cell.x + spacing.x);
-        child->position.y = -padding - cell.y / 2 - row * (cell.y + spacing.y);
+        child->set_position({-width / 2 + cell.x / 2 + col * (cell.x + spacing.x),
+                             -padding - cell.y / 2 - row * (cell.y + spacing.y), child->position().z});
         ++index;
     }
     const int rows = (index + cols - 1) / cols;

@@ -38,7 +38,7 @@ struct Busy : tw::Component {
         tw::tweens().move_local(object(), {1, 1, 0}, 500.0f);
         tw::tweens().scale(object(), {2, 2, 1}, 0.5f).loops(100000, tw::LoopKind::Yoyo);
     }
-    void update() override { object().rotation.z += 1; }
+    void update() override { object().set_euler(object().euler() + tw::Vec3{0, 0, 1}); }
     static void describe(tw::TypeBuilder<Busy>&) {}
 };
 
