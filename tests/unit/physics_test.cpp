@@ -120,7 +120,7 @@ protected:
         EngineTest::SetUp();
         tw::ComponentRegistry::main().add<Listener>("PhysicsTestListener");
         wall_ = &make("Wall");
-        wall_->position = {2, 0, 0};
+        wall_->set_position({2, 0, 0});
         tw::add_component<tw::BoxCollider>(*wall_).size = {1, 10, 1};
         ball_ = &make("Ball");
         tw::add_component<tw::SphereCollider>(*ball_).radius = 0.5f;
@@ -134,25 +134,25 @@ protected:
 TEST_F(ContactStep, aColliderDraggedIntoAWallHearsOnceWithThePointAndAgainOnlyAfterParting) {
     frames(1);
     EXPECT_TRUE(heard_->starts.empty());
-    ball_->position = {1.2f, 0.5f, 0};
+    ball_->set_position({1.2f, 0.5f, 0});
     frames(1);
     ASSERT_EQ(heard_->starts.size(), 1u);
     EXPECT_NEAR(heard_->starts[0].x, 1.5f, 1e-4f);
     EXPECT_NEAR(heard_->starts[0].y, 0.5f, 1e-4f);
     EXPECT_EQ(heard_->others[0], "Wall");
-    ball_->position = {1.3f, 0.2f, 0};  // still pressed against it
+    ball_->set_position({1.3f, 0.2f, 0});  // still pressed against it
     frames(3);
     EXPECT_EQ(heard_->starts.size(), 1u);
-    ball_->position = {0, 0, 0};
+    ball_->set_position({0, 0, 0});
     frames(1);
-    ball_->position = {1.2f, 0, 0};
+    ball_->set_position({1.2f, 0, 0});
     frames(1);
     EXPECT_EQ(heard_->starts.size(), 2u);
 }
 
 TEST_F(ContactStep, aRayCastReportsTheNearestColliderItsObjectTagAndPoint) {
     wall_->get<tw::BoxCollider>()->tag = "Wall";
-    ball_->position = {0, 0, 0};
+    ball_->set_position({0, 0, 0});
     tw::RaycastHit hit;
     ASSERT_TRUE(tw::Physics::main().raycast({{-5, 0, 0}, {1, 0, 0}}, hit));
     EXPECT_EQ(hit.object, ball_);
