@@ -2,6 +2,7 @@
 
 #include "outfit.h"
 #include "reward_table.h"
+#include "platform/ui/text.h"
 
 namespace contest {
 

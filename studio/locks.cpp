@@ -2,6 +2,7 @@
 // bar and the video-for-coins cycle.
 #include "main_scene_script.h"
 #include "names.h"
+#include "platform/ui/text.h"
 
 namespace studio {
 

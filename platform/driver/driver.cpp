@@ -13,6 +13,7 @@
 #include "../input/input.h"
 #include "../input/pointer_router.h"
 #include "../render/draw_list.h"
+#include "../render/camera.h"
 #include "../render/sprite_renderer.h"
 #include "../scene/scene.h"
 #include "../scenefile/loader.h"
@@ -22,6 +23,7 @@
 #include "../ui/image.h"
 #include "../ui/scroll_view.h"
 #include "../input/collider.h"
+#include "../ui/text.h"
 
 namespace tw {
 

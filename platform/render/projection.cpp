@@ -5,7 +5,7 @@
 
 #include "../mesh/mesh.h"
 #include "../scene/scene.h"
-#include "sprite_renderer.h"
+#include "camera.h"
 
 namespace tw {
 

@@ -5,10 +5,15 @@
 #include "../input/collider.h"
 #include "../mesh/mesh_filter.h"
 #include "../physics/collider3d.h"
+#include "../render/camera.h"
 #include "../render/sprite_renderer.h"
 #include "../ui/button.h"
 #include "../ui/image.h"
 #include "../ui/scroll_view.h"
+#include "../fx/animator.h"
+#include "../ui/slider.h"
+#include "../ui/grid_layout.h"
+#include "../ui/text.h"
 
 namespace tw {
 

@@ -10,12 +10,14 @@
 #include "platform/fx/particles.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 
 namespace tw::sdl {
 

@@ -12,6 +12,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "shell/game.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/text.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

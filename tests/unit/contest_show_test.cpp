@@ -16,6 +16,7 @@
 #include "platform/engine/engine.h"
 #include "platform/scenefile/loader.h"
 #include "shell/game_manager.h"
+#include "platform/ui/text.h"
 
 namespace {
 

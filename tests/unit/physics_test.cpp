@@ -9,7 +9,7 @@
 #include "fixture.h"
 #include "platform/physics/physics.h"
 #include "platform/render/projection.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/camera.h"
 
 namespace {
 

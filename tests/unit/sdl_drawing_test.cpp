@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "platform/app/launch.h"
 #include "platform/driver/driver.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/sdl/renderer.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/window.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 
 namespace {
 
