@@ -312,7 +312,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     }
     if (auto it = providers().find(kind); it != providers().end()) {
         // A field the family does not have reads like an object that does not exist.
-        return it->second.get(arg).value_or("missing");
+        return it->second.get(join(q, 1, q.size())).value_or("missing");
     }
     static const std::vector<std::string> object_queries{"active", "shown", "sprite", "text", "pos", "scale",
                                                           "color", "interactable", "children", "playing", "volume"};

@@ -23,7 +23,8 @@ class GameObject;
 
 class Driver {
 public:
-    /// A named family of queryable state ("gm"): read a field, write a field.
+    /// A named family of queryable state ("gm"): read a field, write a field. `get` receives every word
+    /// after the family's name, joined by single spaces ("Slime_Play/Slime vertex 3").
     struct StateProvider {
         std::function<std::optional<std::string>(const std::string& field)> get;
         std::function<bool(const std::string& field, const std::string& value)> set;

@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     std::vector<Family> families{{"interface", baker::bake_interface, {}},
                                  {"sounds", baker::bake_sounds, {}},
                                  {"wardrobe", baker::bake_wardrobe, {}},
-                                 {"contest", baker::bake_contest, {}}};
+                                 {"contest", baker::bake_contest, {}},
+                                 {"slime", baker::bake_slime, {}}};
     {
         std::vector<std::jthread> threads;
         for (Family& family : families) threads.emplace_back(run_family, std::ref(family), std::cref(ctx));
