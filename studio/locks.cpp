@@ -2,6 +2,8 @@
 // bar and the video-for-coins cycle.
 #include "main_scene_script.h"
 #include "names.h"
+#include "shell/coin_label.h"
+#include "shell/counters.h"
 
 namespace studio {
 
@@ -55,7 +57,7 @@ template <class F> auto MainScene_Script::while_alive(F f) {
 
 void MainScene_Script::start() {
     start_routine(video_wait());
-    show_coins(tw::prefs().get("Coins"));
+    show_coins(shell::stored_count("Coins"));
     reopen_saved_items();
     // The dress group is shown and its panel opened the way a tab tap opens it, so that item taps find `container`.
     show_group_silently(button2_panel);
@@ -85,7 +87,7 @@ void MainScene_Script::show_coins(int coins) {
     tw::GameObject* label = bar ? bar->child(0) : nullptr;
     auto* text = label ? label->get<tw::Text>() : nullptr;
     if (!text) return tw::log("studio: no coin label under \"MainCoinBar\"");
-    text->text = std::to_string(coins);
+    text->text = shell::coin_label(coins);
 }
 
 void MainScene_Script::ShowRewardedVideo() {
@@ -159,9 +161,7 @@ void MainScene_Script::ShowRewardedVideo2() {
 
 void MainScene_Script::CompleteMethod12(bool completed, const std::string&) {
     if (!completed) return;
-    const int coins = tw::prefs().get("Coins") + 50;
-    tw::prefs().set("Coins", coins);
-    show_coins(coins);
+    show_coins(shell::add_to_stored_count("Coins", 50));
     show_videoad(false);
 }
 
