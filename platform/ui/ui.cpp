@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "../scene/object.h"
+#include "../time/clock.h"
 #include "button.h"
 #include "image.h"
 
@@ -34,6 +35,21 @@ void Text::describe(TypeBuilder<Text>& t) {
         .field("align", &Text::align, "left, center or right")
         .field("sorting_order", &Text::sorting_order, "101 by default")
         .field("enabled", &Text::enabled, "shown; true by default");
+}
+
+namespace {
+constexpr float kPressSeconds = 0.06f;    // the look goes in this fast
+constexpr float kReleaseSeconds = 0.12f;  // and springs back a little slower
+}  // namespace
+
+void Button::update() {
+    const float step = static_cast<float>(Clock::main().delta());
+    look_ = held_ ? std::min(1.0f, look_ + step / kPressSeconds) : std::max(0.0f, look_ - step / kReleaseSeconds);
+}
+
+void Button::on_disable() {
+    held_ = false;
+    look_ = 0;
 }
 
 void Button::describe(TypeBuilder<Button>& t) {
