@@ -152,17 +152,21 @@ TEST_F(SdlWindowScroll, slow_and_fast_drags_by_mouse_and_finger_move_the_list_an
         const char* what;
         Pointer pointer;
         int steps;
+        bool in_gap;  // starts in the gap between two items instead of on one
     } cases[] = {
-        {"a slow mouse drag", Pointer::Mouse, 40},
-        {"a fast mouse drag", Pointer::Mouse, 3},
-        {"a slow finger drag", Pointer::Finger, 40},
-        {"a fast finger drag", Pointer::Finger, 3},
+        {"a slow mouse drag", Pointer::Mouse, 40, false},
+        {"a fast mouse drag", Pointer::Mouse, 3, false},
+        {"a slow finger drag", Pointer::Finger, 40, false},
+        {"a fast finger drag", Pointer::Finger, 3, false},
+        {"a mouse drag from between two items", Pointer::Mouse, 20, true},
+        {"a finger drag from between two items", Pointer::Finger, 20, true},
     };
     for (const Case& c : cases) {
         list()->set_vertical_position(1);
         frames(1);
-        // The drag starts right on an item button and pulls the list up by 300 canvas pixels.
-        const tw::Vec2 from = canvas_of("Dress2");
+        // The drag starts on an item button (or between two) and pulls the list up by 300 canvas pixels.
+        const tw::Vec2 on_item = canvas_of("Dress2"), next = canvas_of("Dress3");
+        const tw::Vec2 from = c.in_gap ? tw::Vec2{on_item.x, (on_item.y + next.y) / 2} : on_item;
         swipe(c.pointer, from, -300, c.steps, 12);
         frames(60);
         EXPECT_LT(list()->vertical_position(), 0.99f) << c.what;
