@@ -67,6 +67,7 @@ void MainScene_Script::start() {
 void MainScene_Script::show_group_silently(tw::GameObject* shown) {
     for (tw::GameObject* group : {button1_panel, button2_panel, button3_panel})
         if (group) group->set_active(group == shown);
+    mark_group(shown);
 }
 
 void MainScene_Script::reopen_saved_items() {
