@@ -352,6 +352,8 @@ void MatchScene_Script::celebrate_win() {
     play_sound("Coin_Sound");
     GameObject* bar = tw::find("MainCoinBar");
     if (!bar || !set_label(bar->child(0), shell::coin_label(balance), false)) return;
+    // The amount just won stands beside the new total.
+    set_label(tw::find("Won_Coins"), "+" + std::to_string(coins), true);
     tw::tweens()
         .scale(*bar, {1.55f, 1.55f, 0}, 0.3f)
         .loops(10, tw::LoopKind::Yoyo)
