@@ -91,9 +91,20 @@ void MainScene_Script::show_coins(int coins) {
     text->text = shell::coin_label(coins);
 }
 
+namespace {
+// The video screen shows the locked item's own icon: that is what the video opens.
+tw::Reward item_reward(const tw::GameObject* badge) {
+    const tw::GameObject* item = badge ? badge->parent() : nullptr;
+    const tw::GameObject* icon = item ? item->child(0) : nullptr;
+    const auto* image = icon ? icon->get<tw::Image>() : nullptr;
+    return {"this item", image && image->sprite ? image->sprite->path : ""};
+}
+}  // namespace
+
 void MainScene_Script::ShowRewardedVideo() {
     obj12 = tw::input().selected();
-    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod(done, who); }));
+    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod(done, who); }),
+                            item_reward(obj12));
 }
 
 void MainScene_Script::CompleteMethod(bool completed, const std::string&) {
@@ -157,7 +168,8 @@ tw::Routine MainScene_Script::video_wait() {
 }
 
 void MainScene_Script::ShowRewardedVideo2() {
-    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod12(done, who); }));
+    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod12(done, who); }),
+                            {"50 coins", "button-coin"});
 }
 
 void MainScene_Script::CompleteMethod12(bool completed, const std::string&) {
