@@ -139,6 +139,13 @@ void SceneManager::keep_alive(GameObject& object) {
     GameObject* root = &object;
     while (root->parent()) root = root->parent();
     if (root->scene() == &kept_ || !root->scene()) return;
+    // A scene loaded again would add a second copy at each visit: the one kept first stays the only one.
+    for (auto& kept : kept_.roots())
+        if (kept->name() == root->name()) {
+            root->set_active(false);
+            destroy(*root);
+            return;
+        }
     auto owned = root->scene()->detach_root(root);
     if (owned) kept_.adopt_root(std::move(owned));
 }
