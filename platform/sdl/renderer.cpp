@@ -100,6 +100,7 @@ Renderer::~Renderer() {
         if (stored.texture) SDL_DestroyTexture(stored.texture);
     for (auto& [key, picture] : texts_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (glint_) SDL_DestroyTexture(glint_);
 }
 
 // A held button's drawables shrink towards its centre (look_ is at rest for everything else).
