@@ -22,13 +22,13 @@ PointerRouter& PointerRouter::main() {
 }
 
 void PointerRouter::reset() {
-    pressed_button_ = pressed_scroll_ = pressed_slider_ = pressed_collider_ = hovered_collider_ = nullptr;
+    pressed_button_ = pressed_scroll_ = pressed_slider_ = pressed_collider_ = hovered_collider_ = {};
     dragging_ = false;
 }
 
 void PointerRouter::forget(const GameObject* removed) {
-    for (GameObject** held : {&pressed_button_, &pressed_scroll_, &pressed_slider_, &pressed_collider_, &hovered_collider_})
-        if (*held == removed) *held = nullptr;
+    for (Handle<GameObject>* held : {&pressed_button_, &pressed_scroll_, &pressed_slider_, &pressed_collider_, &hovered_collider_})
+        if (held->get() == removed) *held = {};
 }
 
 GameObject* PointerRouter::ui_hit(Vec2 world) const {
@@ -82,48 +82,46 @@ void PointerRouter::down(Vec2 screen) {
         pressed_button_ = owner_of(ui, [](GameObject& o) { return o.get<Button>() != nullptr; });
         pressed_scroll_ = owner_of(ui, [](GameObject& o) { return o.get<ScrollView>() != nullptr; });
         pressed_slider_ = owner_of(ui, [](GameObject& o) { return o.get<Slider>() != nullptr; });
-        if (pressed_slider_) pressed_slider_->get<Slider>()->set_from_world_x(world.x);
+        if (GameObject* slider = pressed_slider_.get()) slider->get<Slider>()->set_from_world_x(world.x);
         return;
     }
     pressed_collider_ = collider_hit(world);
-    pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_down(); });
+    pointer_callback(pressed_collider_.get(), [](Component& c) { c.on_pointer_down(); });
 }
 
 void PointerRouter::move(Vec2 screen) {
     const Vec2 world = View::screen_to_world(screen).xy();
     const float ppu = View::pixels_per_unit();
-    if (pressed_slider_) {
-        pressed_slider_->get<Slider>()->set_from_world_x(world.x);
-    } else if (pressed_scroll_) {
+    if (GameObject* slider = pressed_slider_.get()) {
+        slider->get<Slider>()->set_from_world_x(world.x);
+    } else if (GameObject* scroll = pressed_scroll_.get()) {
         const float moved = std::abs(screen.y - press_at_.y) / ppu;
         if (!dragging_ && moved > kDragStart) {
             dragging_ = true;
-            pressed_button_ = nullptr;  // a scroll is not a tap
+            pressed_button_ = {};  // a scroll is not a tap
         }
-        if (dragging_) pressed_scroll_->get<ScrollView>()->drag((last_.y - screen.y) / ppu);
+        if (dragging_) scroll->get<ScrollView>()->drag((last_.y - screen.y) / ppu);
     }
     last_ = screen;
     if (!Input::main().held() || pressed_collider_) {
         GameObject* over = ui_hit(world) ? nullptr : collider_hit(world);
-        if (over && over != hovered_collider_) pointer_callback(over, [](Component& c) { c.on_pointer_enter(); });
+        if (over && over != hovered_collider_.get()) pointer_callback(over, [](Component& c) { c.on_pointer_enter(); });
         hovered_collider_ = over;
     }
 }
 
 void PointerRouter::up(Vec2 screen) {
     const Vec2 world = View::screen_to_world(screen).xy();
-    // Removed objects are forgotten as they go (forget), so what is held here is alive.
-    if (pressed_button_) {
+    if (GameObject* pressed = pressed_button_.get()) {
         GameObject* over = ui_hit(world);
-        auto* button = pressed_button_->get<Button>();
-        if (over && over->is_descendant_of(pressed_button_) && button->interactable && button->enabled &&
-            pressed_button_->active_in_hierarchy()) {
-            Input::main().set_selected(pressed_button_);
+        auto* button = pressed->get<Button>();
+        if (over && over->is_descendant_of(pressed) && button->interactable && button->enabled &&
+            pressed->active_in_hierarchy()) {
+            Input::main().set_selected(pressed);
             button->on_click.fire();
         }
     }
-    if (pressed_collider_)
-        pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_up(); });
+    pointer_callback(pressed_collider_.get(), [](Component& c) { c.on_pointer_up(); });
     reset();
 }
 
@@ -139,8 +137,7 @@ void PointerRouter::route() {
             case Input::Pending::Up: up(last_); break;
         }
     }
-    if (input.held() && pressed_collider_)
-        pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_held(); });
+    if (input.held()) pointer_callback(pressed_collider_.get(), [](Component& c) { c.on_pointer_held(); });
 }
 
 }  // namespace tw

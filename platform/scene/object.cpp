@@ -8,10 +8,11 @@
 
 namespace tw {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : id_(HandleTable::objects().add(this)), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children first, so that no component outlives the objects it may point at.
+    HandleTable::objects().remove(id_);
     children_.clear();
     components_.clear();
 }

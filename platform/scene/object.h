@@ -9,6 +9,7 @@
 
 #include "../core/math.h"
 #include "../core/transform.h"
+#include "handle.h"
 
 namespace tw {
 
@@ -107,6 +108,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool pending_destroy() const { return pending_destroy_; }
+    /// This object's slot in the handle table (Handle<GameObject> reads null once it is gone).
+    HandleId handle_id() const { return id_; }
 
 private:
     friend class Scene;
@@ -118,6 +121,7 @@ private:
     void mark_transform_dirty();
     void refresh_world() const;
 
+    HandleId id_;
     std::string name_;
     Vec3 position_;
     Quat rotation_{1, 0, 0, 0};

@@ -170,15 +170,9 @@ GameObject& SceneManager::instantiate(const GameObject& original, GameObject* pa
 
 void SceneManager::destroy(GameObject& object, double delay) {
     if (delay > 0) {
-        GameObject* target = &object;
-        // The first component carries the timer, so that it ends with the object.
-        for (auto& c : object.components()) {
-            c->invoke_after(delay, [this, target] { destroy(*target); });
-            return;
-        }
-        // Nothing on the object to carry it: an ownerless call that checks the object is still there.
-        InvokeQueue::main().add(nullptr, {}, delay, 0, [this, target] {
-            if (contains(target)) destroy(*target);
+        // An ownerless call that checks by handle that the object is still there.
+        InvokeQueue::main().add(nullptr, {}, delay, 0, [this, target = Handle<GameObject>(&object)] {
+            if (GameObject* o = target.get()) destroy(*o);
         });
         return;
     }
@@ -268,16 +262,4 @@ const std::vector<Component*>& SceneManager::components() {
     return components_;
 }
 
-}  // namespace tw
-
-namespace tw {
-bool SceneManager::contains(const GameObject* object) const {
-    if (!object) return false;
-    bool found = false;
-    auto check = [&](GameObject& o) { found = found || &o == object; };
-    if (current_)
-        for (auto& r : current_->roots()) walk(*r, check);
-    for (auto& r : kept_.roots()) walk(*r, check);
-    return found;
-}
 }  // namespace tw

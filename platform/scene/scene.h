@@ -87,8 +87,6 @@ public:
     void mark_dirty() { dirty_ = true; }
     /// Changes each time the component list is rebuilt.
     std::uint64_t version() const { return version_; }
-    /// True when the object is still part of a loaded scene (pointers kept across frames check this).
-    bool contains(const GameObject* object) const;
 
     static SceneManager& main();
 

@@ -30,7 +30,7 @@ struct Recorder : tw::Component {
     tw::Routine steps() {
         co_await tw::next_frame();
         journal().push_back(tag + ".routine");
-        tw::tweens().move_local_x(object(), 1, 0.0f).on_complete([this] { journal().push_back(tag + ".tween"); });
+        tw::tweens().move_local_x(object(), 1, 0.0f).on_complete(*this, [this] { journal().push_back(tag + ".tween"); });
     }
     static void describe(tw::TypeBuilder<Recorder>&) {}
 };
