@@ -43,6 +43,7 @@ public:
 
 private:
     void start_pending();
+    void update_all();
     bool paused_ = false;
 };
 

@@ -249,17 +249,41 @@ void SceneManager::clear() {
 }
 
 const std::vector<Component*>& SceneManager::components() {
-    if (!dirty_) return components_;
+    if (dirty_ && !held_) rebuild_lists();
+    return components_;
+}
+
+const std::vector<Component*>& SceneManager::updatables() {
+    if (dirty_ && !held_) rebuild_lists();
+    return updatables_;
+}
+
+std::vector<Component*>& SceneManager::pending_start() {
+    if (dirty_ && !held_) rebuild_lists();
+    return pending_start_;
+}
+
+void SceneManager::hold_lists(bool hold) {
+    if (dirty_) rebuild_lists();
+    held_ = hold;
+}
+
+void SceneManager::rebuild_lists() {
     components_.clear();
+    updatables_.clear();
+    pending_start_.clear();
     auto collect = [&](GameObject& o) {
-        for (auto& c : o.components()) components_.push_back(c.get());
+        for (auto& c : o.components()) {
+            components_.push_back(c.get());
+            if (!c->type() || c->type()->has_update) updatables_.push_back(c.get());
+            if (!c->started()) pending_start_.push_back(c.get());
+        }
     };
     if (current_)
         for (auto& r : current_->roots()) walk(*r, collect);
     for (auto& r : kept_.roots()) walk(*r, collect);
     dirty_ = false;
     ++version_;
-    return components_;
 }
 
 }  // namespace tw
