@@ -30,12 +30,15 @@ private:
     void down(Vec2 screen);
     void move(Vec2 screen);
     void up(Vec2 screen);
+    void wheel(Vec2 screen, float notches);
+    void press_button(GameObject* button);
     GameObject* ui_hit(Vec2 world) const;
     GameObject* collider_hit(Vec2 world) const;
     void pointer_callback(GameObject* o, void (*call)(class Component&));
 
     // The press in progress, held across frames: handles read null once their object is gone.
     Handle<GameObject> pressed_button_, pressed_scroll_, pressed_slider_, pressed_collider_, hovered_collider_;
+    Handle<Button> held_look_;  // the button showing the pressed look
     Vec2 press_at_, last_;
     bool dragging_ = false;
 };
