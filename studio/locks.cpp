@@ -4,6 +4,7 @@
 #include "names.h"
 #include "shell/coin_label.h"
 #include "shell/counters.h"
+#include "platform/ui/text.h"
 
 namespace studio {
 
@@ -163,7 +164,7 @@ tw::Routine MainScene_Script::video_wait() {
         tw::tweens().scale(*ad, {0.55f, 0.55f, 0}, 0.3f).loops(20, tw::LoopKind::Yoyo);
     co_await tw::wait(2);
     show_videoad(false);
-    if (tw::GameObject* ad = tw::find("Videoad")) ad->scale = {0.5f, 0.5f, 0};
+    if (tw::GameObject* ad = tw::find("Videoad")) ad->set_scale({0.5f, 0.5f, 0});
     start_routine(video_wait());
 }
 

@@ -6,7 +6,9 @@
 //   down X Y [F] | move X Y [F] | up [F] touches (finger 0 is the primary pointer)
 //   drag X1 Y1 X2 Y2 [SECONDS]           a swipe: down, even moves every frame (0.5 s), up
 //   pref set KEY VALUE | gm set FIELD VALUE | load INDEX | ads rewarded complete|abort|nofill
+//   field set NAME Type.field VALUE      writes a described field (VALUE as a scene file writes it)
 //   expect QUERY OP VALUE                OP: == != < <= > >= ~= !~ contains
+//                                        QUERY: field NAME Type.field reads any described field
 //   screenshot FILE
 // NAME is an object name or a path A/B/C, where #K is the child at index K.
 #pragma once

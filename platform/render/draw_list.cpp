@@ -8,6 +8,7 @@
 #include "../ui/image.h"
 #include "../ui/scroll_view.h"
 #include "sprite_renderer.h"
+#include "../ui/text.h"
 
 namespace tw {
 
