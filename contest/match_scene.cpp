@@ -2,9 +2,9 @@
 
 #include "outfit.h"
 #include "reward_table.h"
+#include "platform/ui/text.h"
 #include "shell/coin_label.h"
 #include "shell/counters.h"
-#include "platform/ui/text.h"
 
 namespace contest {
 

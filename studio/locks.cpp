@@ -2,9 +2,9 @@
 // bar and the video-for-coins cycle.
 #include "main_scene_script.h"
 #include "names.h"
+#include "platform/ui/text.h"
 #include "shell/coin_label.h"
 #include "shell/counters.h"
-#include "platform/ui/text.h"
 
 namespace studio {
 

@@ -110,6 +110,21 @@ void Driver::set_screenshot(std::function<bool(const std::filesystem::path&, std
 }
 
 bool Driver::load(const std::filesystem::path& script, std::string& error) {
+    // A folder reads as an empty script that passes, a device as an endless one: both are refused.
+    std::error_code ec;
+    const auto status = std::filesystem::status(script, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = script.string() + ": cannot read the script";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = script.string() + ": the script is not a regular file";
+        return false;
+    }
+    if (std::filesystem::file_size(script, ec) > kMaxScriptBytes || ec) {
+        error = script.string() + ": the script is larger than " + std::to_string(kMaxScriptBytes >> 10) + " KiB";
+        return false;
+    }
     std::ifstream in(script);
     if (!in) {
         error = script.string() + ": cannot read the script";

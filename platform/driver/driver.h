@@ -14,6 +14,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,7 +38,9 @@ public:
     /// Writes a PNG of the current frame; installed by the drawing back end.
     static void set_screenshot(std::function<bool(const std::filesystem::path&, std::string& error)> shot);
 
-    /// Reads the script; false (with a message) when the file cannot be read.
+    /// Bytes a play script may hold (the longest is a few kilobytes).
+    static constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+    /// Reads the script; false (with a message) when it cannot be read, is no regular file or is too large.
     bool load(const std::filesystem::path& script, std::string& error);
 
     /// Executes lines until the script needs frames to pass; returns how many

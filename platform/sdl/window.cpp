@@ -10,6 +10,7 @@
 #include <string>
 
 #include "house_ad_overlay.h"
+#include "save_notice.h"
 #include "mixer_audio.h"
 #include "parental_gate.h"
 #include "platform/app/ads.h"
@@ -311,6 +312,7 @@ void Window::step(double seconds) {
 }
 
 void Window::draw_overlays(Renderer& r) {
+    draw_save_notice(r);
     ads_.draw(r);
     gate_.draw(r);
 }
