@@ -131,7 +131,8 @@ void ParentalGate::draw(Renderer& r) {
         r.text("Ask a grown-up", 76, {1, 1, 1, 1}, true, {540, kPanel.y + 105}, Align::Center);
     }
     // The baked panel has a padlock at the left of its sum box.
-    r.text("What is " + question_ + "?", 84, kInk, true, baked ? kQuestion : SDL_FPoint{540, kQuestion.y},
+    // Short words, so a two-digit sum stays clear of the padlock.
+    r.text(question_ + " = ?", 84, kInk, true, baked ? kQuestion : SDL_FPoint{540, kQuestion.y},
            Align::Center);
     r.fill_round(kEntry, 30, {1, 1, 1, 1});
     const bool waiting = locked();
