@@ -48,10 +48,17 @@ constexpr float kGlideStop = 0.05f;    // world units per second below which a g
 }  // namespace
 
 void ScrollView::hold() {
+    ++player_moves_;
     held_ = true;
     glide_ = 0;
     travel_ = 0;
     sample_count_ = 0;
+}
+
+void ScrollView::wheel(float dy) {
+    ++player_moves_;
+    glide_ = 0;
+    drag(dy);
 }
 
 void ScrollView::let_go() {
