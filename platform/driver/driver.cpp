@@ -14,6 +14,7 @@
 #include "../input/pointer_router.h"
 #include "../render/draw_list.h"
 #include "../render/sprite_renderer.h"
+#include "../render/visibility.h"
 #include "../scene/scene.h"
 #include "../scenefile/loader.h"
 #include "../scenefile/codecs.h"
@@ -91,6 +92,14 @@ std::optional<Rect> aim_rect(const GameObject& o) {
     }
     if (o.size.x > 0 && o.size.y > 0) return o.world_rect();
     return std::nullopt;
+}
+
+/// "visible PATH": the share 0-100 of the object's drawn pixels that a player sees.
+std::string visible_reading(const std::string& path) {
+    const GameObject* o = SceneManager::main().find_path(path, false);
+    if (!o) return "missing";
+    const auto share = visible_share(*o);
+    return share ? show_float(static_cast<float>(*share)) : "missing";
 }
 
 const ScrollView* clipping_view(const GameObject& o) {
@@ -312,6 +321,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         // A field the family does not have reads like an object that does not exist.
         return it->second.get(arg).value_or("missing");
     }
+    if (kind == "visible") return visible_reading(arg);
     static const std::vector<std::string> object_queries{"active", "shown", "sprite", "text", "pos", "scale",
                                                           "color", "interactable", "children", "playing", "volume"};
     if (std::find(object_queries.begin(), object_queries.end(), kind) == object_queries.end()) {

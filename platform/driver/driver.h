@@ -6,6 +6,8 @@
 //   down X Y [F] | move X Y [F] | up [F] touches (finger 0 is the primary pointer)
 //   pref set KEY VALUE | gm set FIELD VALUE | load INDEX | ads rewarded complete|abort|nofill
 //   expect QUERY OP VALUE                OP: == != < <= > >= ~= !~ contains
+//                                        QUERY "visible NAME": share 0-100 of its drawn pixels on screen
+//                                        and not under an interface picture drawn above it
 //   screenshot FILE
 // NAME is an object name or a path A/B/C, where #K is the child at index K.
 #pragma once
