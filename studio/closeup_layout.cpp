@@ -1,6 +1,7 @@
 #include "closeup_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "grid.h"
 
@@ -65,6 +66,7 @@ void CloseUp_Layout::rescroll(tw::GameObject& panel) {
 }
 
 void CloseUp_Layout::whole_figure() {
+    zoomed_ = false;
     for (const Placement& p : scene_layout_) {
         p.object->position = p.position;
         p.object->scale = p.scale;
@@ -79,6 +81,7 @@ void CloseUp_Layout::close_up(const std::string& tab) {
     const bool low = listed(tabs_below, tab);
     const float strip = item_scale * (item_cell + 2 * pad) + 2 * margin;
     lay_out_tabs(low, strip);
+    zoomed_ = true;
     const bool high = !low && listed(items_above, tab);
     lay_out_items(high ? shown_tabs_bottom() - strip / 2 : bottom_edge + strip / 2);
     for (tw::GameObject* o : away)
@@ -98,6 +101,35 @@ void CloseUp_Layout::lay_out_tabs(bool low, float items_height) {
         const float top = low ? bottom_edge + items_height + grid.height(count) : top_edge;
         group->position = {0, top, group->position.z};
         for (int i = 0; i < count; ++i) tabs->child(i)->position = {grid.x(i), grid.y(i), 0};
+    }
+}
+
+// A strip only moves when nobody else moves it (the opening scroll, a finger) for a few frames.
+void CloseUp_Layout::update() {
+    constexpr int kStillFrames = 4;
+    constexpr float kSettleRate = 14;  // per second
+    if (!zoomed_ || !items || tw::input().held()) return;
+    settling_.resize(static_cast<std::size_t>(items->child_count()));
+    const float dt = static_cast<float>(tw::clock().delta());
+    for (int i = 0; i < items->child_count(); ++i) {
+        tw::GameObject* panel = items->child(i);
+        auto* view = panel->get<tw::ScrollView>();
+        tw::GameObject* content = panel->child(0);
+        if (!panel->active_self() || !view || !content) continue;
+        const int rows = (content->child_count() + item_columns - 1) / std::max(1, item_columns);
+        if (rows < 2) continue;
+        Settling& s = settling_[static_cast<std::size_t>(i)];
+        const float at = view->vertical_position();
+        s.still = at == s.last ? s.still + 1 : 0;
+        s.last = at;
+        if (s.still < kStillFrames) continue;
+        const float steps = static_cast<float>(rows - 1);
+        const float row = std::round((1 - at) * steps) / steps;
+        float next = at + (1 - row - at) * std::min(1.0f, dt * kSettleRate);
+        if (std::abs(1 - row - next) < 0.003f) next = 1 - row;
+        if (next == at) continue;
+        view->set_vertical_position(next);
+        s.last = view->vertical_position();
     }
 }
 

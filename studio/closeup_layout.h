@@ -31,6 +31,8 @@ public:
     std::vector<std::string> items_above;   ///< tabs whose close-up puts the items under the tab band
 
     void awake() override;
+    /// A strip left between two rows by a swipe settles on the nearer row.
+    void update() override;
     /// Lays the tabs and items out for the close-up that `tab` opens.
     void close_up(const std::string& tab);
     /// Puts everything back where the scene placed it (the whole figure).
@@ -52,6 +54,12 @@ private:
     static void rescroll(tw::GameObject& panel);
 
     std::vector<Placement> scene_layout_;
+    bool zoomed_ = false;
+    struct Settling {
+        float last = -1;  ///< the strip's position seen last frame
+        int still = 0;    ///< frames it has not been moved by anyone else
+    };
+    std::vector<Settling> settling_;  ///< per panel, by child index
 };
 
 }  // namespace studio
