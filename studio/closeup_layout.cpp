@@ -35,7 +35,7 @@ void CloseUp_Layout::describe(tw::TypeBuilder<CloseUp_Layout>& t) {
 }
 
 void CloseUp_Layout::remember(tw::GameObject* o) {
-    if (o) scene_layout_.push_back({o, o->position, o->scale, o->size});
+    if (o) scene_layout_.push_back({o, o->position(), o->scale(), o->size});
 }
 
 // The scene's own placement is the whole-figure layout; it is kept to come back to.
@@ -68,8 +68,8 @@ void CloseUp_Layout::rescroll(tw::GameObject& panel) {
 void CloseUp_Layout::whole_figure() {
     zoomed_ = false;
     for (const Placement& p : scene_layout_) {
-        p.object->position = p.position;
-        p.object->scale = p.scale;
+        p.object->set_position(p.position);
+        p.object->set_scale(p.scale);
         p.object->size = p.size;
     }
     if (items)
@@ -85,12 +85,12 @@ void CloseUp_Layout::close_up(const std::string& tab) {
     const bool high = !low && listed(items_above, tab);
     lay_out_items(high ? shown_tabs_bottom() - strip / 2 : bottom_edge + strip / 2);
     for (tw::GameObject* o : away)
-        if (o) o->position = o->position + tw::Vec3{away_offset.x, away_offset.y, 0};
+        if (o) o->set_position(o->position() + tw::Vec3{away_offset.x, away_offset.y, 0});
 }
 
 void CloseUp_Layout::lay_out_tabs(bool low, float items_height) {
     if (!tab_groups) return;
-    tab_groups->position = {0, 0, tab_groups->position.z};
+    tab_groups->set_position({0, 0, tab_groups->position().z});
     const Grid grid{tab_columns, tab_cell, gap, pad};
     for (const auto& group : tab_groups->children()) {
         tw::GameObject* tabs = group->child(0);
@@ -99,8 +99,8 @@ void CloseUp_Layout::lay_out_tabs(bool low, float items_height) {
         group->size = grid.size(count);
         // A group hangs from its top edge.
         const float top = low ? bottom_edge + items_height + grid.height(count) : top_edge;
-        group->position = {0, top, group->position.z};
-        for (int i = 0; i < count; ++i) tabs->child(i)->position = {grid.x(i), grid.y(i), 0};
+        group->set_position({0, top, group->position().z});
+        for (int i = 0; i < count; ++i) tabs->child(i)->set_position({grid.x(i), grid.y(i), 0});
     }
 }
 
@@ -137,7 +137,7 @@ float CloseUp_Layout::shown_tabs_bottom() const {
     float bottom = top_edge;
     if (tab_groups)
         for (const auto& group : tab_groups->children())
-            if (group->active_self()) bottom = std::min(bottom, group->position.y - group->size.y);
+            if (group->active_self()) bottom = std::min(bottom, group->position().y - group->size.y);
     return bottom;
 }
 
@@ -145,18 +145,18 @@ void CloseUp_Layout::lay_out_items(float centre_y) {
     const Grid grid{item_columns, item_cell, gap, pad};
     const tw::Vec2 strip{grid.width(), grid.height(item_columns)};
     if (items_frame) {
-        items_frame->position = {0, centre_y, items_frame->position.z};
+        items_frame->set_position({0, centre_y, items_frame->position().z});
         items_frame->size = {strip.x * item_scale + 2 * margin, strip.y * item_scale + 2 * margin};
     }
     if (!items) return;
-    items->position = {0, centre_y, items->position.z};
-    items->scale = {item_scale, item_scale, 1};
+    items->set_position({0, centre_y, items->position().z});
+    items->set_scale({item_scale, item_scale, 1});
     for (const auto& panel : items->children()) {
         panel->size = strip;
         if (tw::GameObject* content = panel->child(0)) {
             const int count = content->child_count();
             content->size = grid.size(count);
-            for (int i = 0; i < count; ++i) content->child(i)->position = {grid.x(i), grid.y(i), 0};
+            for (int i = 0; i < count; ++i) content->child(i)->set_position({grid.x(i), grid.y(i), 0});
         }
         rescroll(*panel);
     }

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "../core/transform.h"
 #include "../scene/object.h"
 #include "../ui/image.h"
 #include "../ui/scroll_view.h"
 #include "alpha_mask.h"
+#include "camera.h"
 #include "draw_list.h"
 #include "sprite_renderer.h"
 
@@ -49,11 +51,8 @@ struct Placed {
     }
 };
 
-float world_angle(const GameObject& o) {
-    float z = 0;
-    for (const GameObject* p = &o; p; p = p->parent()) z += p->rotation.z;
-    return z * 3.14159265f / 180;
-}
+/// The turn of the object on the screen, in radians anticlockwise (as the renderer draws it).
+float world_angle(const GameObject& o) { return turn_about_z(o.world_rotation()) * 3.14159265f / 180; }
 
 void turn(Placed& p, const GameObject& o) {
     const float a = world_angle(o);

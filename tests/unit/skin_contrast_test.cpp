@@ -47,7 +47,7 @@ double contrast(Colour a, Colour b) {
 }
 
 TEST(SkinContrast, the_default_brows_lashes_and_lips_stand_out_on_the_deepest_skin_tone) {
-    const std::filesystem::path root = TWIRL_BAKED_RESOURCES;
+    const std::filesystem::path root = TWIRL_RESOURCES;
     if (!std::filesystem::exists(root / ".baked")) GTEST_SKIP() << "no baked art in " << root;
     const auto face = mean_opaque(root / "SkinFace/Face_Skin6.png");
     ASSERT_TRUE(face) << "the deepest face picture is missing";

@@ -45,7 +45,7 @@ protected:
     }
     tw::SpriteRenderer& slot(const std::string& picture, tw::Vec3 at, int order = 1) {
         auto& o = make("Slot");
-        o.position = at;
+        o.set_position(at);
         auto& s = tw::add_component<tw::SpriteRenderer>(o);
         s.sprite = tw::Resources::main().sprite("Pics/" + picture);
         s.sorting_order = order;
@@ -54,7 +54,7 @@ protected:
     /// An interface picture (a plain filled rectangle unless a sprite is given).
     tw::Image& panel(tw::Vec3 at, tw::Vec2 size, float alpha = 1, int order = 100) {
         auto& o = make("Panel");
-        o.position = at;
+        o.set_position(at);
         o.size = size;
         auto& i = tw::add_component<tw::Image>(o);
         i.color.a = alpha;
