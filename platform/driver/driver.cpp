@@ -15,6 +15,7 @@
 #include "../render/draw_list.h"
 #include "../render/camera.h"
 #include "../render/sprite_renderer.h"
+#include "../render/visibility.h"
 #include "../scene/scene.h"
 #include "../scenefile/loader.h"
 #include "../scenefile/codecs.h"
@@ -94,6 +95,14 @@ std::optional<Rect> aim_rect(const GameObject& o) {
     }
     if (o.size.x > 0 && o.size.y > 0) return o.world_rect();
     return std::nullopt;
+}
+
+/// "visible PATH": the share 0-100 of the object's drawn pixels that a player sees.
+std::string visible_reading(const std::string& path) {
+    const GameObject* o = SceneManager::main().find_path(path, false);
+    if (!o) return "missing";
+    const auto share = visible_share(*o);
+    return share ? show_float(static_cast<float>(*share)) : "missing";
 }
 
 const ScrollView* clipping_view(const GameObject& o) {
@@ -358,6 +367,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         // A field the family does not have reads like an object that does not exist.
         return it->second.get(arg).value_or("missing");
     }
+    if (kind == "visible") return visible_reading(arg);
     if (kind == "field") {
         if (q.size() < 3) {
             known = false;
