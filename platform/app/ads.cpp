@@ -21,7 +21,7 @@ HouseAds& HouseAds::main() {
     return ads;
 }
 
-void ScriptedPresenter::rewarded(std::function<void(bool)> done) {
+void ScriptedPresenter::rewarded(std::function<void(bool)> done, const Reward&) {
     pending_ = std::move(done);
     answer_ = next == Rewarded::Complete;
     asked_at_ = Clock::main().frame();
@@ -53,20 +53,23 @@ void HouseAds::show_interstitial() {
     if (presenter_) presenter_->interstitial();
 }
 
-void HouseAds::show_rewarded(RewardedCallback done) {
+void HouseAds::show_rewarded(RewardedCallback done, const Reward& reward) {
     ++rewarded_requests_;
+    last_reward_ = reward;
     if (!presenter_) {
         if (done) done(false, "house");
         return;
     }
     // One answer per request: a network that answers twice must not pay twice.
     auto answered = std::make_shared<bool>(false);
-    presenter_->rewarded([done = std::move(done), answered](bool completed) {
-        if (*answered) return Log::line("rewarded video answered again; the repeat is ignored");
-        *answered = true;
-        Log::line(std::string("rewarded video ") + (completed ? "completed" : "not completed"));
-        if (done) done(completed, "house");
-    });
+    presenter_->rewarded(
+        [done = std::move(done), answered](bool completed) {
+            if (*answered) return Log::line("rewarded video answered again; the repeat is ignored");
+            *answered = true;
+            Log::line(std::string("rewarded video ") + (completed ? "completed" : "not completed"));
+            if (done) done(completed, "house");
+        },
+        reward);
 }
 
 void HouseAds::show_banner(bool visible) { banner_ = visible; }

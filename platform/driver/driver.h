@@ -4,8 +4,11 @@
 //   wait SECONDS | frames N              advance the game (round(SECONDS x 60) frames)
 //   tap NAME | reveal NAME | tap_at X Y  tap through the normal input path
 //   down X Y [F] | move X Y [F] | up [F] touches (finger 0 is the primary pointer)
+//   drag X1 Y1 X2 Y2 [SECONDS]           a swipe: down, even moves every frame (0.5 s), up
 //   pref set KEY VALUE | gm set FIELD VALUE | load INDEX | ads rewarded complete|abort|nofill
+//   field set NAME Type.field VALUE      writes a described field (VALUE as a scene file writes it)
 //   expect QUERY OP VALUE                OP: == != < <= > >= ~= !~ contains
+//                                        QUERY: field NAME Type.field reads any described field
 //   screenshot FILE
 // NAME is an object name or a path A/B/C, where #K is the child at index K.
 #pragma once
@@ -17,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "../core/math.h"
 
 namespace tw {
 
@@ -57,6 +62,7 @@ private:
     void parse_error(const std::string& message);
     bool tap(const std::string& name, int& frames);
     bool reveal(const std::string& name, int& frames);
+    void drag(Vec2 from, Vec2 to, double seconds);
     std::string where() const;
 
     std::filesystem::path file_;

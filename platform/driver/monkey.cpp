@@ -8,6 +8,7 @@
 #include "../core/log.h"
 #include "../engine/engine.h"
 #include "../input/input.h"
+#include "../render/camera.h"
 #include "../render/sprite_renderer.h"
 #include "../scene/scene.h"
 #include "../scenefile/json_file.h"
@@ -16,6 +17,7 @@
 #include "../time/clock.h"
 #include "../ui/button.h"
 #include "../ui/image.h"
+#include "../ui/text.h"
 
 namespace tw {
 

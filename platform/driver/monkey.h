@@ -45,7 +45,7 @@ struct MonkeyRules {
 class MonkeyPresenter : public AdPresenter {
 public:
     void interstitial() override { ++interstitials; }
-    void rewarded(std::function<void(bool)> done) override { pending.push_back(std::move(done)); }
+    void rewarded(std::function<void(bool)> done, const Reward&) override { pending.push_back(std::move(done)); }
     std::vector<std::function<void(bool)>> pending;
     int interstitials = 0;
 };

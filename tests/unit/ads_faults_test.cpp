@@ -16,7 +16,7 @@ namespace {
 
 struct HeldAnswers : tw::AdPresenter {
     void interstitial() override { ++shown; }
-    void rewarded(std::function<void(bool)> done) override { held.push_back(std::move(done)); }
+    void rewarded(std::function<void(bool)> done, const tw::Reward&) override { held.push_back(std::move(done)); }
     std::vector<std::function<void(bool)>> held;
     int shown = 0;
 };
