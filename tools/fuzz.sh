@@ -14,7 +14,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(scene_file catalogue driver_script settings_store)
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(( $(nproc) > 6 ? 6 : $(nproc) ))"
+cmake --build --preset fuzz -j "$(( $(nproc) > 4 ? 4 : $(nproc) ))"
 mkdir -p build-fuzz/findings
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/work/$t"

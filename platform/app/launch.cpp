@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "../core/log.h"
 #include "../driver/driver.h"
 #include "../driver/monkey.h"
@@ -12,6 +14,7 @@
 #include "../scene/scene.h"
 #include "../resources/resources.h"
 #include "../scenefile/loader.h"
+#include "../store/settings_store.h"
 
 #ifndef TWIRL_SOURCE_DATA
 #define TWIRL_SOURCE_DATA ""
@@ -32,6 +35,8 @@ std::optional<LaunchOptions> parse_launch(int argc, char** argv) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--report-saves") {
+            o.report_saves = true;
         } else if (a == "--check-scenes") {
             o.check_scenes = true;
         } else if (a == "--monkey" || a == "--events") {
@@ -92,6 +97,13 @@ void resolve_defaults(LaunchOptions& o, const std::filesystem::path& program) {
 }
 
 namespace {
+// One unbuffered write per committed value, so that whoever reads our stdout
+// knows exactly what reached the file even when we are killed right after.
+void report_save(const std::string& key, int value) {
+    const std::string line = "saved " + key + " " + std::to_string(value) + "\n";
+    if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) return;
+}
+
 int run_monkey(const LaunchOptions& o, const EngineOptions& e) {
     MonkeyRules rules;
     try {
@@ -101,6 +113,7 @@ int run_monkey(const LaunchOptions& o, const EngineOptions& e) {
         return 2;
     }
     Log::set_echo(false);
+    if (o.report_saves) SettingsStore::main().on_saved(report_save);
     Monkey monkey(*o.monkey, o.events, std::move(rules));
     Engine& engine = Engine::main();
     try {
