@@ -34,6 +34,7 @@ void Engine::start(const EngineOptions& o) {
     Clock::main().set_fixed_step(o.fixed_step);
     if (o.seed) Random::seed(o.seed);
     Resources::main().set_root(o.resources_dir);
+    HouseAds::main().restart();
     AppServices::main().set_config(AppConfig::load(o.data_dir / "app.json"));
     if (o.store_file.empty())
         SettingsStore::main().open_in_memory();
