@@ -29,6 +29,8 @@ std::optional<LaunchOptions> parse_launch(int argc, char** argv) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--keep-open") {
+            o.keep_open = true;
         } else if (a == "--check-scenes") {
             o.check_scenes = true;
         } else if (a == "--script" || a == "--seed" || a == "--data-dir" || a == "--resources" || a == "--game-data") {
@@ -48,7 +50,7 @@ std::optional<LaunchOptions> parse_launch(int argc, char** argv) {
             }
         } else {
             std::fprintf(stderr,
-                         "unknown argument %s\nusage: twirl [--headless] [--script FILE] [--seed N] [--data-dir DIR]\n",
+                         "unknown argument %s\nusage: twirl [--headless] [--script FILE [--keep-open]] [--seed N] [--data-dir DIR]\n",
                          a.c_str());
             return std::nullopt;
         }

@@ -49,6 +49,7 @@ public:
 
     void awake() override;
     void update() override;
+    bool idle() const override { return !playing_ && particles_.empty(); }
     static void describe(TypeBuilder<ParticleEmitter>& t);
 
 private:
@@ -80,6 +81,7 @@ public:
 
     void start() override;
     void update() override;
+    bool idle() const override;  ///< no state plays, or it shows one picture, or it has played out
     static void describe(TypeBuilder<Animator>& t);
 
 private:

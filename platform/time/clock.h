@@ -23,6 +23,10 @@ public:
 
     /// Starts the next frame; `real_seconds` is ignored in fixed-step mode.
     void advance(double real_seconds);
+    /// Moves the game clock on by time spent asleep between frames (no frame passes).
+    void skip(double seconds) {
+        if (seconds > 0) now_ += seconds;
+    }
 
     /// The one clock of the running engine.
     static Clock& main();

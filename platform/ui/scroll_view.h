@@ -27,10 +27,12 @@ public:
 
     void awake() override;
     void update() override;
+    bool idle() const override;  ///< the content already sits where the position puts it
     static void describe(TypeBuilder<ScrollView>& t);
 
 private:
     GameObject* content_object() const;
+    float content_y(const GameObject& content) const;
     float position_ = 1;
 };
 
@@ -68,6 +70,7 @@ public:
     void arrange();
     void start() override;
     void update() override;
+    bool idle() const override { return object().child_count() == arranged_count_; }
     static void describe(TypeBuilder<GridLayout>& t);
 
 private:

@@ -1,5 +1,5 @@
 // The baker's entry point for sound: makes every recipe on a few threads and
-// saves each as Audio/<name>.wav.
+// saves each as Audio/<name>.ogg (Ogg Vorbis).
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -9,7 +9,7 @@
 
 #include "../bake.h"
 #include "recipes.h"
-#include "wav.h"
+#include "ogg.h"
 
 namespace baker {
 
@@ -29,7 +29,7 @@ void bake_sounds(const BakeContext& ctx) {
     auto work = [&] {
         for (std::size_t i; (i = next++) < recipes.size();) {
             try {
-                write_wav(folder / (recipes[i].name + ".wav"), recipes[i].make());
+                write_ogg(folder / (recipes[i].name + ".ogg"), recipes[i].make());
             } catch (...) {
                 const std::lock_guard lock(failure_lock);
                 if (!failure) failure = std::current_exception();
