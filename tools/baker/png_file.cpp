@@ -48,14 +48,14 @@ struct Encoded {
 /// The palette form, or nothing when it would fall below kPaletteMinQuality.
 bool quantise(Encoded& e) {
     liq_attr* attr = liq_attr_create();
-    liq_set_quality(attr, kPaletteMinQuality, 100);
+    liq_set_quality(attr, kPaletteMinQuality, kPaletteEnoughQuality);
     liq_set_speed(attr, 3);
     liq_image* image = liq_image_create_rgba(attr, e.pixels.data(), e.width, e.height, 0);
     liq_result* result = nullptr;
     bool ok = image && liq_image_quantize(image, attr, &result) == LIQ_OK;
     std::vector<unsigned char> indices;
     if (ok) {
-        liq_set_dithering_level(result, 1.0f);
+        liq_set_dithering_level(result, kPaletteDithering);
         indices.resize(static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height));
         ok = liq_write_remapped_image(result, image, indices.data(), indices.size()) == LIQ_OK;
     }

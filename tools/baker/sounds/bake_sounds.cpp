@@ -21,6 +21,8 @@ void bake_sounds(const BakeContext& ctx) {
         for (Recipe& r : family()) recipes.push_back(std::move(r));
 
     const std::filesystem::path folder = ctx.resources_dir / "Audio";
+    // Sounds of an older bake (another name or format) would ship unheard.
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 
     std::atomic<std::size_t> next{0};

@@ -7,9 +7,9 @@
 
 namespace baker::sounds {
 
-/// Quality of the encoder's variable bit rate (-0.1 .. 1); 0.4 is about 128 kbit/s in stereo,
+/// Quality of the encoder's variable bit rate (-0.1 .. 1); 0.25 is about 96 kbit/s in stereo,
 /// clean for soft synthesised sounds.
-inline constexpr float kOggQuality = 0.4f;
+inline constexpr float kOggQuality = 0.25f;
 
 /// Writes `sound` as Ogg Vorbis at kRate; samples are clamped to -1 .. 1. The same
 /// sound always gives the same bytes. Throws if it cannot be encoded or written.
