@@ -2,6 +2,9 @@
 
 #include "outfit.h"
 #include "reward_table.h"
+#include "platform/ui/text.h"
+#include "shell/coin_label.h"
+#include "shell/counters.h"
 
 namespace contest {
 
@@ -64,14 +67,14 @@ GameObject* fill_of(const GameObject& stars, int index) {
 /// Index of the first star whose fill is still empty (scale x exactly 0), or -1.
 int first_empty_star(const GameObject& stars) {
     for (int i = 0; i < stars.child_count(); ++i)
-        if (GameObject* fill = fill_of(stars, i); fill && fill->scale.x == 0) return i;
+        if (GameObject* fill = fill_of(stars, i); fill && fill->scale().x == 0) return i;
     return -1;
 }
 
 int filled_stars(const GameObject& stars) {
     int filled = 0;
     for (int i = 0; i < stars.child_count(); ++i)
-        if (GameObject* fill = fill_of(stars, i); fill && fill->scale.x == 1) ++filled;
+        if (GameObject* fill = fill_of(stars, i); fill && fill->scale().x == 1) ++filled;
     return filled;
 }
 
@@ -86,7 +89,7 @@ void pop_banner(std::string_view name) {
 /// Puts an object in place at once; a tween still running on it must not drag it away again.
 void place(GameObject& o, Vec3 at) {
     tw::tweens().drop_target(&o);
-    o.position = at;
+    o.set_position(at);
 }
 
 }  // namespace
@@ -170,7 +173,7 @@ void MatchScene_Script::wear(std::string_view category) {
         const Layer& layer = step.layers[i];
         GameObject* slot = find_slot(layer.player_slot, step);
         if (!slot) return;
-        if (const MaybeName& name = gm.*(layer.player_name)) put(*slot, layer.folder + *name, step.show_player);
+        if (const MaybeName& name = gm.*(layer.player_name)) put(*slot, layer.folder + *name, step.show_player, step.base);
     }
 
     if (step.pool) {
@@ -180,7 +183,7 @@ void MatchScene_Script::wear(std::string_view category) {
                 const Layer& layer = step.layers[i];
                 GameObject* slot = find_slot(layer.opponent_slot, step);
                 if (!slot) return;
-                put(*slot, layer.folder + name + layer.opponent_suffix, step.show_opponent);
+                put(*slot, layer.folder + name + layer.opponent_suffix, step.show_opponent, step.base);
             }
         } else {
             tw::log(std::string("contest: ") + step.pool_name + " has no open item; the opponent wears no " +
@@ -202,9 +205,11 @@ GameObject* MatchScene_Script::find_slot(const char* name, const OutfitStep& ste
     return slot;
 }
 
-void MatchScene_Script::put(GameObject& slot, const std::string& path, bool show) {
+void MatchScene_Script::put(GameObject& slot, const std::string& path, bool show, bool base) {
     if (auto* r = slot.get<tw::SpriteRenderer>()) {
-        r->sprite = tw::load_sprite(path);  // a missing picture leaves the slot empty and the dressing goes on
+        const tw::Sprite* sprite = tw::load_sprite(path);
+        // A missing picture leaves the slot empty and the dressing goes on; a base layer keeps the one it has.
+        if (sprite || !base) r->sprite = sprite;
         if (show) r->enabled = true;
     }
     dressed_[slot.name()] = path;
@@ -221,7 +226,7 @@ void MatchScene_Script::start() { start_routine(reveal()); }
 
 tw::Routine MatchScene_Script::reveal() {
     GameObject* bar = tw::find("MainCoinBar");
-    if (!bar || !set_label(bar->child(0), std::to_string(tw::prefs().get("Coins")), false)) co_return;
+    if (!bar || !set_label(bar->child(0), shell::coin_label(shell::stored_count("Coins")), false)) co_return;
     co_await tw::wait(0.5);
     if (!move("Body1", {-1.18f, -0.03f, 0}, 0.3f, tw::Ease::Linear)) co_return;
     co_await tw::wait(0.3);
@@ -338,16 +343,18 @@ void MatchScene_Script::show_result() {
 }
 
 void MatchScene_Script::celebrate_win() {
-    coins = draw_reward(tw::prefs().get("level"));
+    coins = draw_reward(shell::stored_count("level"));
     tw::ParticleEmitter* shower = emitter("Coin_Particle");
     if (!shower) return;
     shower->play();
     tw::tweens().move_local(shower->object(), {1.3f, 3.04f, 0}, 0.5f);
     // The reward goes onto the stored balance; the label only shows it and may hold anything.
-    tw::prefs().set("Coins", tw::prefs().get("Coins") + coins);
+    const int balance = shell::add_to_stored_count("Coins", coins);
     play_sound("Coin_Sound");
     GameObject* bar = tw::find("MainCoinBar");
-    if (!bar || !set_label(bar->child(0), std::to_string(tw::prefs().get("Coins")), false)) return;
+    if (!bar || !set_label(bar->child(0), shell::coin_label(balance), false)) return;
+    // The amount just won stands beside the new total.
+    set_label(tw::find("Won_Coins"), "+" + std::to_string(coins), true);
     tw::tweens()
         .scale(*bar, {1.55f, 1.55f, 0}, 0.3f)
         .loops(10, tw::LoopKind::Yoyo)
@@ -374,15 +381,14 @@ void MatchScene_Script::play_sound(std::string_view name) {
 }
 
 void MatchScene_Script::s_comp() {
-    if (GameObject* bar = tw::find("MainCoinBar")) bar->scale = {1.5f, 1.5f, 0};
+    if (GameObject* bar = tw::find("MainCoinBar")) bar->set_scale({1.5f, 1.5f, 0});
 }
 
 // --- buttons ---
 
 void MatchScene_Script::next_btn() {
-    auto& prefs = tw::prefs();
-    prefs.set("level", prefs.get("level") + 1);
-    prefs.set("userwin", prefs.get("userwin") + 1);
+    shell::add_to_stored_count("level", 1);
+    shell::add_to_stored_count("userwin", 1);
     GameManager::Instance().scene_name = "mainscene";
     tw::load_scene(2);
 }

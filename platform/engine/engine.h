@@ -48,9 +48,13 @@ public:
     void set_paused(bool paused);
     bool paused() const { return paused_; }
 
+    /// Scene loads refused since start() (a broken scene file); a headless run that had any fails.
+    int scenes_refused() const { return scenes_refused_; }
+
     static Engine& main();
 
 private:
+    int scenes_refused_ = 0;
     void start_pending();
     /// A component that starts, or acts in every frame, needs the next frame.
     static bool needs_next_frame(const Component& c);

@@ -3,10 +3,15 @@
 #include "../audio/audio_source.h"
 #include "../fx/particles.h"
 #include "../input/collider.h"
+#include "../render/camera.h"
 #include "../render/sprite_renderer.h"
 #include "../ui/button.h"
 #include "../ui/image.h"
 #include "../ui/scroll_view.h"
+#include "../fx/animator.h"
+#include "../ui/slider.h"
+#include "../ui/grid_layout.h"
+#include "../ui/text.h"
 
 namespace tw {
 

@@ -9,12 +9,14 @@
 #include "platform/core/log.h"
 #include "platform/fx/particles.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 
 namespace tw::sdl {
 
@@ -68,11 +70,7 @@ void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, byte(c.a));
 }
 
-float world_rotation_z(const GameObject& o) {
-    float z = 0;
-    for (const GameObject* p = &o; p; p = p->parent()) z += p->rotation.z;
-    return z;
-}
+float world_rotation_z(const GameObject& o) { return turn_about_z(o.world_rotation()); }
 
 Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -102,12 +100,19 @@ Renderer::~Renderer() {
         if (picture.texture) SDL_DestroyTexture(picture.texture);
 }
 
-SDL_FPoint Renderer::to_screen(Vec2 w) const { return {origin_.x + w.x * ppu_, origin_.y - w.y * ppu_}; }
+// A held button's drawables shrink towards its centre (look_ is at rest for everything else).
+SDL_FPoint Renderer::to_screen(Vec2 w) const {
+    const Vec2 p = look_.centre + (w - look_.centre) * look_.scale;
+    return {origin_.x + p.x * ppu_, origin_.y - p.y * ppu_};
+}
 
 SDL_FRect Renderer::to_screen(const Rect& r) const {
     const SDL_FPoint top_left = to_screen(Vec2{r.left(), r.top()});
-    return {top_left.x, top_left.y, 2 * r.half.x * ppu_, 2 * r.half.y * ppu_};
+    const float k = ppu_ * look_.scale;
+    return {top_left.x, top_left.y, 2 * r.half.x * k, 2 * r.half.y * k};
 }
+
+Color Renderer::shaded(Color c) const { return {c.r * look_.shade, c.g * look_.shade, c.b * look_.shade, c.a}; }
 
 void Renderer::draw_scene() {
     ++frame_;
@@ -141,12 +146,14 @@ void Renderer::set_clip(const Drawable& d) {
 void Renderer::draw(const Drawable& d) {
     set_clip(d);
     if (d.clip && (clip_.w <= 0 || clip_.h <= 0)) return;
+    look_ = press_look(d);
     switch (d.kind) {
         case Drawable::Kind::Sprite: draw_sprite(*static_cast<SpriteRenderer*>(d.component)); break;
         case Drawable::Kind::Image: draw_image(*static_cast<Image*>(d.component)); break;
         case Drawable::Kind::Text: draw_text(*static_cast<Text*>(d.component)); break;
         case Drawable::Kind::Particles: draw_particles(*static_cast<ParticleEmitter*>(d.component)); break;
     }
+    look_ = {};
 }
 
 SDL_Texture* Renderer::texture(const Sprite& sprite) { return sprites_.get(sprite, frame_); }
@@ -163,7 +170,7 @@ void Renderer::draw_sprite(const SpriteRenderer& s) {
     int flip = SDL_FLIP_NONE;
     if (s.flip_x != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    tint(t, s.color);
+    tint(t, shaded(s.color));
     // World angles turn anticlockwise with y up; SDL turns clockwise with y down.
     SDL_RenderCopyExF(target_, t, nullptr, &dest, -world_rotation_z(o), &centre, static_cast<SDL_RendererFlip>(flip));
 }
@@ -172,7 +179,7 @@ void Renderer::draw_image(const Image& i) {
     if (i.color.a <= 0) return;
     SDL_FRect dest = to_screen(i.world_rect());
     if (!i.sprite) {
-        fill(dest, i.color);
+        fill(dest, shaded(i.color));
         return;
     }
     SDL_Texture* t = texture(*i.sprite);
@@ -182,7 +189,7 @@ void Renderer::draw_image(const Image& i) {
         const float w = i.sprite->width * k, h = i.sprite->height * k;
         dest = {dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, w, h};
     }
-    tint(t, i.color);
+    tint(t, shaded(i.color));
     if (i.sprite->slice > 0) {
         const Vec3 s = i.object().world_scale();
         nine_slice(t, *i.sprite, dest, ppu_ / i.sprite->ppu * std::min(std::abs(s.x), std::abs(s.y)));
@@ -274,10 +281,11 @@ void Renderer::draw_text(const Text& t) {
     if (align == Align::Left) anchor_x = box.left();
     if (align == Align::Right) anchor_x = box.right();
     const SDL_FPoint at = to_screen(Vec2{anchor_x, box.center.y});
-    const float w = p->width * std::abs(scale.x), h = p->height * std::abs(scale.y);
+    const float w = p->width * std::abs(scale.x) * look_.scale, h = p->height * std::abs(scale.y) * look_.scale;
     const float x = align == Align::Left ? at.x : align == Align::Right ? at.x - w : at.x - w / 2;
     const SDL_FRect dest{x, at.y - h / 2, w, h};
     SDL_SetTextureAlphaMod(p->texture, byte(t.color.a));
+    SDL_SetTextureColorMod(p->texture, byte(look_.shade), byte(look_.shade), byte(look_.shade));
     SDL_RenderCopyF(target_, p->texture, nullptr, &dest);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/draw_list.h"
 #include "texture_cache.h"
 
 namespace tw {
@@ -97,6 +98,7 @@ private:
     void nine_slice(SDL_Texture* texture, const Sprite& sprite, const SDL_FRect& rect, float border_scale);
     SDL_FRect to_screen(const Rect& world) const;
     SDL_FPoint to_screen(Vec2 world) const;
+    Color shaded(Color c) const;
 
     SDL_Renderer* target_;
     std::unique_ptr<FontBook> fonts_;
@@ -107,6 +109,7 @@ private:
     Vec2 origin_;
     float ppu_ = 192;
     bool clipped_ = false;
+    PressLook look_;  // the drawable being drawn belongs to a held button
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> shape_;  // reused by fill_round
     std::vector<int> shape_indices_;

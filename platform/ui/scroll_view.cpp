@@ -5,6 +5,7 @@
 
 #include "../scene/object.h"
 #include "../scene/scene.h"
+#include "../time/clock.h"
 
 namespace tw {
 
@@ -38,15 +39,54 @@ void ScrollView::apply() {
     GameObject* c = content_object();
     if (!c) return;
     c->pivot = {0.5f, 1.0f};
-    c->position = {0, content_y(*c), c->position.z};
+    c->set_position({0, content_y(*c), c->position().z});
 }
 
 bool ScrollView::idle() const {
+    if (held_ || glide_ != 0) return false;
     const GameObject* c = content_object();
-    return !c || (c->pivot.x == 0.5f && c->pivot.y == 1.0f && c->position.x == 0 && c->position.y == content_y(*c));
+    return !c || (c->pivot.x == 0.5f && c->pivot.y == 1.0f && c->position().x == 0 && c->position().y == content_y(*c));
+}
+
+namespace {
+constexpr double kSpeedWindow = 0.1;   // seconds of finger travel that set the fling's speed
+constexpr float kGlideTime = 0.325f;   // seconds for a glide to lose about two thirds of its speed
+constexpr float kGlideStop = 0.05f;    // world units per second below which a glide ends
+}  // namespace
+
+void ScrollView::hold() {
+    held_ = true;
+    glide_ = 0;
+    travel_ = 0;
+    sample_count_ = 0;
+}
+
+void ScrollView::let_go() {
+    if (!held_) return;
+    held_ = false;
+    // The speed over the last tenth of a second: a finger that stopped before lifting flings nothing.
+    const double now = Clock::main().now();
+    glide_ = 0;
+    for (std::size_t i = 0; i < sample_count_; ++i) {
+        const Sample& s = samples_[i];
+        if (now - s.time > kSpeedWindow + 1e-6) continue;
+        const double span = now - s.time;
+        if (span > 0) glide_ = static_cast<float>((travel_ - s.travel) / span);
+        break;
+    }
+}
+
+void ScrollView::glide(float seconds) {
+    if (glide_ == 0 || seconds <= 0) return;
+    const float before = position_;
+    drag(glide_ * seconds);
+    glide_ *= std::exp(-seconds / kGlideTime);
+    // At either end, or slow enough, the list comes to rest.
+    if (position_ == before || std::abs(glide_) < kGlideStop) glide_ = 0;
 }
 
 void ScrollView::drag(float dy) {
+    if (held_) travel_ += dy;
     GameObject* c = content_object();
     if (!c) return;
     const float extra = std::max(0.0f, c->size.y - object().size.y);
@@ -69,73 +109,19 @@ void ScrollView::reveal(const Rect& r) {
 }
 
 void ScrollView::awake() { apply(); }
-void ScrollView::update() { apply(); }
-
-void Slider::describe(TypeBuilder<Slider>& t) {
-    t.field("min_value", &Slider::min_value, "0 by default")
-        .field("max_value", &Slider::max_value, "1 by default")
-        .field("value", &Slider::initial_value, "value at scene start")
-        .field("handle", &Slider::handle, "the knob moved along the track")
-        .field("onValueChanged", &Slider::on_value_changed, "handlers called when the value changes");
-}
-
-void Slider::awake() {
-    value_ = std::clamp(initial_value, min_value, max_value);
-    place_handle();
-}
-
-void Slider::set_value(float v) {
-    v = std::clamp(v, min_value, max_value);
-    if (v == value_) return;
-    value_ = v;
-    place_handle();
-    on_value_changed.fire();
-}
-
-void Slider::set_from_world_x(float x) {
-    const Rect r = object().world_rect();
-    if (r.half.x <= 0) return;
-    const float t = std::clamp((x - r.left()) / (2 * r.half.x), 0.0f, 1.0f);
-    set_value(min_value + t * (max_value - min_value));
-}
-
-void Slider::place_handle() {
-    if (!handle || max_value <= min_value) return;
-    const float t = (value_ - min_value) / (max_value - min_value);
-    handle->position.x = (t - 0.5f) * object().size.x;
-}
-
-void GridLayout::describe(TypeBuilder<GridLayout>& t) {
-    t.field("cell", &GridLayout::cell, "cell size in world units")
-        .field("spacing", &GridLayout::spacing, "gap between cells")
-        .field("columns", &GridLayout::columns, "cells per row; 1 by default")
-        .field("padding", &GridLayout::padding, "margin around the grid");
-}
-
-void GridLayout::arrange() {
-    GameObject& o = object();
-    const int cols = std::max(1, columns);
-    int index = 0;
-    const float width = cols * cell.x + (cols - 1) * spacing.x;
-    for (auto& child : o.children()) {
-        if (!child->active_self()) continue;
-        const int row = index / cols, col = index % cols;
-        // Children sit below the content's top edge (the content hangs from its top).
-        child->position.x = -width / 2 + cell.x / 2 + col * (cell.x + spacing.x);
-        child->position.y = -padding - cell.y / 2 - row * (cell.y + spacing.y);
-        ++index;
+void ScrollView::update() {
+    const Clock& clock = Clock::main();
+    if (held_) {
+        // Oldest first; the oldest sample drops out when the record is full.
+        if (sample_count_ == samples_.size()) {
+            std::move(samples_.begin() + 1, samples_.end(), samples_.begin());
+            --sample_count_;
+        }
+        samples_[sample_count_++] = {clock.now(), travel_};
+    } else {
+        glide(static_cast<float>(clock.delta()));
     }
-    const int rows = (index + cols - 1) / cols;
-    o.size = {std::max(o.size.x, width + 2 * padding), rows * cell.y + std::max(0, rows - 1) * spacing.y + 2 * padding};
-    o.pivot = {0.5f, 1.0f};
-    arranged_count_ = o.child_count();
-    if (auto* sv = o.parent() ? o.parent()->get<ScrollView>() : nullptr) sv->apply();
-}
-
-void GridLayout::start() { arrange(); }
-
-void GridLayout::update() {
-    if (object().child_count() != arranged_count_) arrange();
+    apply();
 }
 
 }  // namespace tw

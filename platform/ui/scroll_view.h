@@ -2,6 +2,9 @@
 // content, scrolled vertically and clipped to the viewport.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "../scene/component.h"
 #include "../scenefile/registry.h"
 
@@ -20,6 +23,12 @@ public:
     Rect viewport() const;
     /// Scrolls by a drag of `dy` world units (finger moving up = positive).
     void drag(float dy);
+    /// A finger came down on the list: a fling in progress stops where it is.
+    void hold();
+    /// The finger let go: after a drag the list glides on at the finger's last speed and slows down.
+    void let_go();
+    /// World units per second the list is gliding at (0 while held or at rest).
+    float glide_speed() const { return glide_; }
     /// Scrolls so that `rect` (world) is wholly inside the viewport, if the content allows it.
     void reveal(const Rect& rect);
     /// Places the content for the current position (after a layout change).
@@ -27,54 +36,24 @@ public:
 
     void awake() override;
     void update() override;
-    bool idle() const override;  ///< the content already sits where the position puts it
+    bool idle() const override;  ///< not held, not gliding, and the content sits where the position puts it
     static void describe(TypeBuilder<ScrollView>& t);
 
 private:
     GameObject* content_object() const;
     float content_y(const GameObject& content) const;
+    void glide(float seconds);
     float position_ = 1;
-};
-
-/// Slider: a horizontal track; the value follows the finger and raises its event.
-class Slider : public Component {
-public:
-    float min_value = 0, max_value = 1;
-    Event on_value_changed;  ///< handlers read `value()` themselves
-    GameObject* handle = nullptr;  ///< the knob, moved along the track
-    float initial_value = 0;       ///< value at scene start (no event)
-
-    float value() const { return value_; }
-    /// Writing the value clamps it and raises the event when it changed.
-    void set_value(float v);
-    /// Sets the value from a world x on the track.
-    void set_from_world_x(float x);
-
-    void awake() override;
-    static void describe(TypeBuilder<Slider>& t);
-
-private:
-    void place_handle();
-    float value_ = 0;
-};
-
-/// Lays out its active children in a grid, top to bottom, and sizes itself to fit.
-class GridLayout : public Component {
-public:
-    Vec2 cell{1.6f, 1.6f};   ///< cell size, world units
-    Vec2 spacing{0.15f, 0.15f};
-    int columns = 1;
-    float padding = 0.15f;
-
-    /// Positions the children now (done at start and when the tree changes).
-    void arrange();
-    void start() override;
-    void update() override;
-    bool idle() const override { return object().child_count() == arranged_count_; }
-    static void describe(TypeBuilder<GridLayout>& t);
-
-private:
-    int arranged_count_ = -1;
+    bool held_ = false;
+    float glide_ = 0;
+    // The finger's travel over the last frames while held, to measure its speed at release.
+    struct Sample {
+        double time;
+        float travel;
+    };
+    std::array<Sample, 8> samples_{};
+    std::size_t sample_count_ = 0;
+    float travel_ = 0;
 };
 
 }  // namespace tw

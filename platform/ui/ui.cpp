@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "../scene/object.h"
+#include "../time/clock.h"
 #include "button.h"
 #include "image.h"
 
@@ -26,14 +27,19 @@ Rect Image::world_rect() const {
     return {{p.x + (0.5f - o.pivot.x) * w, p.y + (0.5f - o.pivot.y) * h}, {w / 2, h / 2}};
 }
 
-void Text::describe(TypeBuilder<Text>& t) {
-    t.field("text", &Text::text, "the words shown")
-        .field("font_size", &Text::font_size, "world units; 0.4 by default")
-        .field("color", &Text::color, "dark plum by default")
-        .field("bold", &Text::bold, "true by default")
-        .field("align", &Text::align, "left, center or right")
-        .field("sorting_order", &Text::sorting_order, "101 by default")
-        .field("enabled", &Text::enabled, "shown; true by default");
+namespace {
+constexpr float kPressSeconds = 0.06f;    // the look goes in this fast
+constexpr float kReleaseSeconds = 0.12f;  // and springs back a little slower
+}  // namespace
+
+void Button::update() {
+    const float step = static_cast<float>(Clock::main().delta());
+    look_ = held_ ? std::min(1.0f, look_ + step / kPressSeconds) : std::max(0.0f, look_ - step / kReleaseSeconds);
+}
+
+void Button::on_disable() {
+    held_ = false;
+    look_ = 0;
 }
 
 void Button::describe(TypeBuilder<Button>& t) {

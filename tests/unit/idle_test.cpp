@@ -24,7 +24,7 @@ struct Waiter : tw::Component {
 };
 
 struct Spinner : tw::Component {
-    void update() override { object().rotation.z += 1; }
+    void update() override { object().set_position(object().position() + tw::Vec3{0.01f, 0, 0}); }
 };
 
 struct Resting : tw::Component {
