@@ -7,6 +7,8 @@
 
 namespace tw {
 
+class Component;
+
 struct EngineOptions {
     std::filesystem::path data_dir;       ///< the game's data/ folder (scenes, tables, app.json)
     std::filesystem::path resources_dir;  ///< baked sprites and sounds
@@ -35,6 +37,13 @@ public:
     /// Tears everything down (scenes, routines, tweens).
     void shutdown();
 
+    /// Game seconds until a frame has work to do: 0 when something moves or acts on the next frame
+    /// (a tween, a busy component, a pointer held, a scene switch), else the time until the next
+    /// routine or delayed call is due; infinity when nothing is. The window sleeps that long.
+    double seconds_until_due();
+    /// Counts `seconds` of game time spent asleep with nothing due (the next frame follows at once).
+    void skip_idle(double seconds);
+
     /// Called by the back end when the app is paused (minimised, focus lost on a phone) or resumed.
     void set_paused(bool paused);
     bool paused() const { return paused_; }
@@ -48,6 +57,8 @@ private:
     int scenes_refused_ = 0;
     void start_pending();
     void update_all();
+    /// A component that starts, or acts in every frame, needs the next frame.
+    static bool needs_next_frame(const Component& c);
     bool paused_ = false;
 };
 

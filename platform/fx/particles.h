@@ -49,6 +49,7 @@ public:
 
     void awake() override;
     void update() override;
+    bool idle() const override { return !playing_ && particles_.empty(); }
     static void describe(TypeBuilder<ParticleEmitter>& t);
 
 private:

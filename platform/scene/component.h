@@ -32,7 +32,11 @@ public:
     // --- lifecycle (see Engine::frame for the order) ---
     virtual void awake() {}        ///< once, when its object is first active in a loaded scene, before any start
     virtual void start() {}        ///< once, before its first frame
-    virtual void update() {}       ///< every frame while active and enabled
+    virtual void update() { updates_ = false; }  ///< every frame while active and enabled
+    /// True while update() would change nothing until an input, routine, delayed call or tween
+    /// changes something; the window then sleeps instead of drawing frames. A component that
+    /// overrides update() is taken as busy unless it says otherwise here.
+    virtual bool idle() const { return false; }
     virtual void on_enable() {}    ///< its object became active in the hierarchy
     virtual void on_disable() {}   ///< its object stopped being active in the hierarchy
 
@@ -74,6 +78,7 @@ private:
     const ComponentType* type_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    bool updates_ = true;  ///< cleared by the base update(): this type has no frame callback of its own
 };
 
 }  // namespace tw

@@ -41,10 +41,12 @@ public:
 
     void awake() override;
     void update() override;
+    bool idle() const override;  ///< not held, not gliding, and the content sits where the position puts it
     static void describe(TypeBuilder<ScrollView>& t);
 
 private:
     GameObject* content_object() const;
+    float content_y(const GameObject& content) const;
     void glide(float seconds);
     float position_ = 1;
     bool held_ = false;

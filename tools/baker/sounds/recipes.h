@@ -9,7 +9,7 @@
 
 namespace baker::sounds {
 
-/// A named sound and how to make it; saved as Audio/<name>.wav.
+/// A named sound and how to make it; saved as Audio/<name>.ogg.
 struct Recipe {
     std::string name;
     std::function<Sound()> make;
