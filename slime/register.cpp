@@ -1,5 +1,7 @@
 #include "shell/game.h"
 
 namespace slime {
-void register_components() {}
+void register_plays();
+
+void register_components() { register_plays(); }
 }  // namespace slime

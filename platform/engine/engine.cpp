@@ -5,6 +5,7 @@
 #include "../audio/audio_source.h"
 #include "../core/log.h"
 #include "../core/random.h"
+#include "../fx/particles.h"
 #include "../input/input.h"
 #include "../input/pointer_router.h"
 #include "../resources/resources.h"
@@ -82,6 +83,7 @@ void Engine::frame(double real_seconds) {
             if (c->started_ && c->enabled && c->object().active_in_hierarchy()) c->update();
         }
     }
+    ParticleEmitter::deliver_collisions();                       // 4b. particle collisions
     RoutineScheduler::main().resume_due();                       // 5. routines
     InvokeQueue::main().run_due();                               // 6. delayed calls
     Tweens::main().update(static_cast<float>(Clock::main().delta()));  // 7. tweens

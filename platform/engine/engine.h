@@ -25,6 +25,8 @@ public:
     ///  3. input: queued pointer events become this frame's state; the UI takes
     ///     them first (buttons, scroll views, sliders), then 2D colliders;
     ///  4. frame callbacks (update) of active, enabled components, in scene order;
+    ///     then the particle collisions gathered by the emitters are delivered to
+    ///     the components of each emitter's object;
     ///  5. waiting routines whose wait is over resume;
     ///  6. delayed and repeating calls that are due run;
     ///  7. tweens advance, then their completion actions run;
