@@ -10,6 +10,7 @@
 #include "../app/app_services.h"
 #include "../audio/audio_source.h"
 #include "../core/log.h"
+#include "../fx/particles.h"
 #include "../input/input.h"
 #include "../input/pointer_router.h"
 #include "../render/draw_list.h"
@@ -313,7 +314,8 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         return it->second.get(arg).value_or("missing");
     }
     static const std::vector<std::string> object_queries{"active", "shown", "sprite", "text", "pos", "scale",
-                                                          "color", "interactable", "children", "playing", "volume"};
+                                                          "color", "interactable", "children", "playing", "volume",
+                                                          "particles", "emitting"};
     if (std::find(object_queries.begin(), object_queries.end(), kind) == object_queries.end()) {
         known = false;
         return std::nullopt;
@@ -347,6 +349,12 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         return b ? (b->interactable ? "true" : "false") : "missing";
     }
     if (kind == "children") return std::to_string(o->child_count());
+    if (kind == "particles" || kind == "emitting") {
+        auto* e = o->get<ParticleEmitter>();
+        if (!e) return std::string("missing");
+        if (kind == "emitting") return e->is_playing() ? "true" : "false";
+        return std::to_string(e->particles().size());
+    }
     auto* a = o->get<AudioSource>();
     if (!a) return std::string("missing");
     if (kind == "playing") return a->is_playing() ? "true" : "false";

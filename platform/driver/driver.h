@@ -7,6 +7,8 @@
 //   pref set KEY VALUE | gm set FIELD VALUE | load INDEX | ads rewarded complete|abort|nofill
 //   expect QUERY OP VALUE                OP: == != < <= > >= ~= !~ contains
 //   screenshot FILE
+// Object queries: active shown sprite text pos scale color interactable children playing volume,
+//   particles (live particles of the object's emitter) and emitting (the emitter is playing).
 // NAME is an object name or a path A/B/C, where #K is the child at index K.
 #pragma once
 
