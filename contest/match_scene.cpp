@@ -2,6 +2,7 @@
 
 #include "outfit.h"
 #include "reward_table.h"
+#include "platform/ui/text.h"
 
 namespace contest {
 
@@ -64,14 +65,14 @@ GameObject* fill_of(const GameObject& stars, int index) {
 /// Index of the first star whose fill is still empty (scale x exactly 0), or -1.
 int first_empty_star(const GameObject& stars) {
     for (int i = 0; i < stars.child_count(); ++i)
-        if (GameObject* fill = fill_of(stars, i); fill && fill->scale.x == 0) return i;
+        if (GameObject* fill = fill_of(stars, i); fill && fill->scale().x == 0) return i;
     return -1;
 }
 
 int filled_stars(const GameObject& stars) {
     int filled = 0;
     for (int i = 0; i < stars.child_count(); ++i)
-        if (GameObject* fill = fill_of(stars, i); fill && fill->scale.x == 1) ++filled;
+        if (GameObject* fill = fill_of(stars, i); fill && fill->scale().x == 1) ++filled;
     return filled;
 }
 
@@ -86,7 +87,7 @@ void pop_banner(std::string_view name) {
 /// Puts an object in place at once; a tween still running on it must not drag it away again.
 void place(GameObject& o, Vec3 at) {
     tw::tweens().drop_target(&o);
-    o.position = at;
+    o.set_position(at);
 }
 
 }  // namespace
@@ -374,7 +375,7 @@ void MatchScene_Script::play_sound(std::string_view name) {
 }
 
 void MatchScene_Script::s_comp() {
-    if (GameObject* bar = tw::find("MainCoinBar")) bar->scale = {1.5f, 1.5f, 0};
+    if (GameObject* bar = tw::find("MainCoinBar")) bar->set_scale({1.5f, 1.5f, 0});
 }
 
 // --- buttons ---

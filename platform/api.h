@@ -13,6 +13,7 @@
 #include "fx/particles.h"
 #include "input/collider.h"
 #include "input/input.h"
+#include "render/camera.h"
 #include "render/sprite_renderer.h"
 #include "resources/resources.h"
 #include "scene/component.h"
@@ -26,6 +27,10 @@
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/scroll_view.h"
+#include "fx/animator.h"
+#include "ui/grid_layout.h"
+#include "ui/slider.h"
+#include "ui/text.h"
 
 namespace tw {
 

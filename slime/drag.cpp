@@ -9,8 +9,8 @@ void Drag::on_pointer_down() {
     pos = object().world_position();
 }
 
-void Drag::on_pointer_held() { set_world_position(object(), pointer_world() + offset); }
+void Drag::on_pointer_held() { object().set_world_position(pointer_world() + offset); }
 
-void Drag::on_pointer_up() { set_world_position(object(), pos); }
+void Drag::on_pointer_up() { object().set_world_position(pos); }
 
 }  // namespace slime

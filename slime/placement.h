@@ -1,15 +1,10 @@
-// Small helpers the slime toy's plays share: placing an object at a world
-// point and finding the parts of a copied template inside its own subtree.
+// Small helpers the slime toy's plays share: the pointer's world point, a
+// random sound of a list and the parts of a copied template inside its own subtree.
 #pragma once
 
 #include "platform/api.h"
 
 namespace slime {
-
-/// Moves `o` so that its world position becomes `world` (its parent's transform is undone).
-inline void set_world_position(tw::GameObject& o, tw::Vec3 world) {
-    o.position = o.parent() ? o.parent()->to_local(world) : world;
-}
 
 /// The first T on `root` or below it, depth first in child order; null when none.
 template <class T> T* find_in_subtree(tw::GameObject& root) {

@@ -30,7 +30,7 @@ void SoapBubble::start() {
     sideMagnitude += tw::Random::range(-0.5f * sideMagnitude, 0.5f * sideMagnitude);
     sideFrequency += tw::Random::range(-0.5f * sideFrequency, 0.5f * sideFrequency);
     const float s = tw::Random::range(0.3f, 1.0f);
-    object().scale = {s, s, s};
+    object().set_scale({s, s, s});
 }
 
 void SoapBubble::update() {
@@ -41,7 +41,7 @@ void SoapBubble::update() {
     const float t = static_cast<float>(tw::clock().now());
     const float x = initialPos.x + sideMagnitude * std::sin(t * sideFrequency);
     const float y = object().world_position().y + upSpeed * dt;
-    set_world_position(object(), {x, y, 0});
+    object().set_world_position({x, y, 0});
 }
 
 void SoapBubble::Explode() {

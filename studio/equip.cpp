@@ -199,8 +199,8 @@ void MainScene_Script::wear(const ItemRule& rule) {
     mark(*tap->button, true);
     own->sprite = sprite;
     if (rule.save) own->enabled = true;
-    if (position) own->object().position = {position->x, position->y, 0};
-    if (scale) own->object().scale = {scale->x, scale->y, 0};
+    if (position) own->object().set_position({position->x, position->y, 0});
+    if (scale) own->object().set_scale({scale->x, scale->y, 0});
     if (rule.save) this->*rule.save = sprite->name;
     apply_exclusions(rule);
     if (rule.worn) {

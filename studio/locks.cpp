@@ -2,6 +2,7 @@
 // bar and the video-for-coins cycle.
 #include "main_scene_script.h"
 #include "names.h"
+#include "platform/ui/text.h"
 
 namespace studio {
 
@@ -149,7 +150,7 @@ tw::Routine MainScene_Script::video_wait() {
         tw::tweens().scale(*ad, {0.55f, 0.55f, 0}, 0.3f).loops(20, tw::LoopKind::Yoyo);
     co_await tw::wait(2);
     show_videoad(false);
-    if (tw::GameObject* ad = tw::find("Videoad")) ad->scale = {0.5f, 0.5f, 0};
+    if (tw::GameObject* ad = tw::find("Videoad")) ad->set_scale({0.5f, 0.5f, 0});
     start_routine(video_wait());
 }
 

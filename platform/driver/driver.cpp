@@ -14,6 +14,7 @@
 #include "../input/input.h"
 #include "../input/pointer_router.h"
 #include "../render/draw_list.h"
+#include "../render/camera.h"
 #include "../render/sprite_renderer.h"
 #include "../scene/scene.h"
 #include "../scenefile/loader.h"
@@ -23,6 +24,7 @@
 #include "../ui/image.h"
 #include "../ui/scroll_view.h"
 #include "../input/collider.h"
+#include "../ui/text.h"
 
 namespace tw {
 
@@ -337,8 +339,8 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         auto* t = o->get<Text>();
         return t ? t->text : "";
     }
-    if (kind == "pos") return Codec<Vec3>::show(o->position);
-    if (kind == "scale") return Codec<Vec3>::show(o->scale);
+    if (kind == "pos") return Codec<Vec3>::show(o->position());
+    if (kind == "scale") return Codec<Vec3>::show(o->scale());
     if (kind == "color") {
         if (sr) return Codec<Color>::show(sr->color);
         if (img) return Codec<Color>::show(img->color);

@@ -7,6 +7,7 @@
 #include "../core/random.h"
 #include "../fx/particles.h"
 #include "../input/input.h"
+#include "../physics/physics.h"
 #include "../input/pointer_router.h"
 #include "../resources/resources.h"
 #include "../scene/component.h"
@@ -49,6 +50,7 @@ void Engine::start(const EngineOptions& o) {
         try {
             Input::main().forget_objects();
             PointerRouter::main().reset();
+            Physics::main().reset();
             return SceneLoader::main().build(index);
         } catch (const std::exception& e) {
             Log::line(std::string("scene refused: ") + e.what());
@@ -83,12 +85,13 @@ void Engine::frame(double real_seconds) {
             if (c->started_ && c->enabled && c->object().active_in_hierarchy()) c->update();
         }
     }
-    ParticleEmitter::deliver_collisions();                       // 4b. particle collisions
-    RoutineScheduler::main().resume_due();                       // 5. routines
-    InvokeQueue::main().run_due();                               // 6. delayed calls
-    Tweens::main().update(static_cast<float>(Clock::main().delta()));  // 7. tweens
-    HouseAds::main().update();                                   // 8. ads answers
-    scenes.end_of_frame();                                       // 9. removals, scene switch
+    Physics::main().step();                                      // 5. contacts
+    ParticleEmitter::deliver_collisions();                       // 6. particle collisions
+    RoutineScheduler::main().resume_due();                       // 7. routines
+    InvokeQueue::main().run_due();                               // 8. delayed calls
+    Tweens::main().update(static_cast<float>(Clock::main().delta()));  // 9. tweens
+    HouseAds::main().update();                                   // 10. ads answers
+    scenes.end_of_frame();                                       // 11. removals, scene switch
 }
 
 void Engine::set_paused(bool paused) {

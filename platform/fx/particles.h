@@ -80,40 +80,4 @@ private:
     std::minstd_rand random_{12345};  // own draws: effects never shift the game's random sequence
 };
 
-/// Plays named states from keyframes given in scene data: each state flips
-/// through sprites at a rate, once or looping, on the object's renderer or image.
-class Animator : public Component {
-public:
-    struct State {
-        std::string name;
-        std::vector<const Sprite*> frames;
-        float fps = 12;
-        bool loop = true;
-    };
-    std::vector<State> states;
-    std::string default_state;  ///< played at start when set
-
-    Animator() = default;
-    /// A copy (from a template) starts with no state playing: it must not point into the original's states.
-    Animator(const Animator& o) : Component(o), states(o.states), default_state(o.default_state) {}
-    void play(const std::string& state);
-    const std::string& current_state() const { return current_; }
-
-    void start() override;
-    void update() override;
-    static void describe(TypeBuilder<Animator>& t);
-
-private:
-    void show_frame(const Sprite* sprite);
-    const State* state_ = nullptr;
-    std::string current_;
-    float time_ = 0;
-};
-
-template <> struct Codec<Animator::State> {
-    static const char* name() { return "animation state"; }
-    static Animator::State load(const nlohmann::json& j, LoadContext& ctx);
-    static std::string show(const Animator::State& s) { return s.name; }
-};
-
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../render/draw_list.h"
+#include "../render/camera.h"
 #include "../render/sprite_renderer.h"
 #include "../scene/component.h"
 #include "../scene/scene.h"
@@ -11,6 +12,7 @@
 #include "../ui/scroll_view.h"
 #include "collider.h"
 #include "input.h"
+#include "../ui/slider.h"
 
 namespace tw {
 

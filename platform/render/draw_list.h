@@ -14,7 +14,7 @@ class ScrollView;
 class ParticleEmitter;
 
 struct Drawable {
-    enum class Kind : std::uint8_t { Sprite, Image, Text, Particles } kind;
+    enum class Kind : std::uint8_t { Sprite, Image, Text, Particles, Mesh } kind;
     Component* component;
     const ScrollView* clip;  ///< the scroll view whose viewport clips it, or null
     int order;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "component.h"
 #include "scene.h"
@@ -17,36 +16,90 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-namespace {
-Vec3 rotate_z(Vec3 v, float degrees) {
-    if (degrees == 0) return v;
-    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+void GameObject::set_position(Vec3 position) {
+    position_ = position;
+    mark_transform_dirty();
 }
-}  // namespace
 
-Vec3 GameObject::to_world(Vec3 p) const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        p = {p.x * o->scale.x, p.y * o->scale.y, p.z * o->scale.z};
-        p = rotate_z(p, o->rotation.z) + o->position;
+void GameObject::set_rotation(const Quat& rotation) {
+    rotation_ = glm::normalize(rotation);
+    euler_ = euler_from_quat(rotation_);
+    mark_transform_dirty();
+}
+
+void GameObject::set_euler(Vec3 degrees) {
+    euler_ = degrees;
+    rotation_ = quat_from_euler(degrees);
+    mark_transform_dirty();
+}
+
+void GameObject::set_scale(Vec3 scale) {
+    scale_ = scale;
+    mark_transform_dirty();
+}
+
+void GameObject::copy_transform(const GameObject& from) {
+    position_ = from.position_;
+    rotation_ = from.rotation_;
+    euler_ = from.euler_;
+    scale_ = from.scale_;
+    size = from.size;
+    pivot = from.pivot;
+    mark_transform_dirty();
+}
+
+void GameObject::mark_transform_dirty() {
+    if (world_stale_) return;  // its subtree is stale already
+    world_stale_ = true;
+    for (auto& c : children_) c->mark_transform_dirty();
+}
+
+void GameObject::refresh_world() const {
+    if (!world_stale_) return;
+    const Mat4 local = trs(position_, rotation_, scale_);
+    const Mat4 local_inverse = inverse_trs(position_, rotation_, scale_);
+    if (parent_) {
+        parent_->refresh_world();
+        world_ = parent_->world_ * local;
+        inverse_ = local_inverse * parent_->inverse_;
+        world_rotation_ = parent_->world_rotation_ * rotation_;
+        world_scale_ = {scale_.x * parent_->world_scale_.x, scale_.y * parent_->world_scale_.y,
+                        scale_.z * parent_->world_scale_.z};
+    } else {
+        world_ = local;
+        inverse_ = local_inverse;
+        world_rotation_ = rotation_;
+        world_scale_ = scale_;
     }
-    return p;
+    world_stale_ = false;
 }
 
-Vec3 GameObject::to_local(Vec3 p) const {
-    if (parent_) p = parent_->to_local(p);
-    p = rotate_z(p - position, -rotation.z);
-    auto safe = [](float v, float k) { return k == 0 ? 0.0f : v / k; };
-    return {safe(p.x, scale.x), safe(p.y, scale.y), safe(p.z, scale.z)};
+const Mat4& GameObject::local_to_world() const {
+    refresh_world();
+    return world_;
 }
 
-Vec3 GameObject::world_position() const { return parent_ ? parent_->to_world(position) : position; }
+const Mat4& GameObject::world_to_local() const {
+    refresh_world();
+    return inverse_;
+}
+
+Vec3 GameObject::to_world(Vec3 p) const { return transform_point(local_to_world(), p); }
+
+Vec3 GameObject::to_local(Vec3 p) const { return transform_point(world_to_local(), p); }
+
+Vec3 GameObject::world_position() const { return translation_of(local_to_world()); }
+
+void GameObject::set_world_position(Vec3 world) { set_position(parent_ ? parent_->to_local(world) : world); }
+
+Quat GameObject::world_rotation() const {
+    refresh_world();
+    return world_rotation_;
+}
 
 Vec3 GameObject::world_scale() const {
-    Vec3 s = scale;
-    for (const GameObject* o = parent_; o; o = o->parent_) s = {s.x * o->scale.x, s.y * o->scale.y, s.z * o->scale.z};
-    return s;
+    refresh_world();
+    return world_scale_;
 }
 
 Rect GameObject::world_rect() const {
@@ -128,6 +181,8 @@ void GameObject::set_parent(GameObject* new_parent) {
     }
     if (!self) return;
     mark_tree_dirty();
+    world_stale_ = false;  // forces the walk below: the new parent changes every world transform
+    mark_transform_dirty();
     if (new_parent) {
         parent_ = new_parent;
         set_scene_recursive(new_parent->scene_);

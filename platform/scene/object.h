@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/math.h"
+#include "../core/transform.h"
 
 namespace tw {
 
@@ -24,17 +25,35 @@ public:
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
 
-    // --- transform (local to the parent; rotation in degrees, Euler x, y, z) ---
-    Vec3 position;         ///< local position, world units
-    Vec3 rotation;         ///< local rotation, degrees
-    Vec3 scale{1, 1, 1};   ///< local scale
+    // --- transform (local to the parent) ---
+    /// Local position, world units.
+    const Vec3& position() const { return position_; }
+    void set_position(Vec3 position);
+    /// Local rotation.
+    const Quat& rotation() const { return rotation_; }
+    void set_rotation(const Quat& rotation);
+    /// Local rotation as Euler angles in degrees (z, then x, then y), as last set or derived from the rotation.
+    Vec3 euler() const { return euler_; }
+    void set_euler(Vec3 degrees);
+    /// Local scale; 1, 1, 1 by default.
+    const Vec3& scale() const { return scale_; }
+    void set_scale(Vec3 scale);
+    /// Takes the local transform, layout size and pivot of another object.
+    void copy_transform(const GameObject& from);
     /// Layout rectangle of UI objects: size in world units (0 = the sprite's own size) and pivot (0..1).
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
 
+    /// Local space to world space, and its inverse; cached until this object or an ancestor moves.
+    const Mat4& local_to_world() const;
+    const Mat4& world_to_local() const;
     Vec3 world_position() const;
+    /// Moves the object so that its origin lands on a world point (its local position changes).
+    void set_world_position(Vec3 world);
+    Quat world_rotation() const;
+    /// The product of the local scales up to the root.
     Vec3 world_scale() const;
-    /// Converts a point of this object's local space to world space (rotation about z only).
+    /// Converts a point of this object's local space to world space, and back.
     Vec3 to_world(Vec3 local) const;
     Vec3 to_local(Vec3 world) const;
     /// The object's layout rectangle in world space (size scaled by the world scale).
@@ -95,8 +114,20 @@ private:
     void set_scene_recursive(Scene* scene);
     void propagate_activity(bool was_active);
     void mark_tree_dirty() const;
+    /// Marks this object's and its subtree's world transform stale.
+    void mark_transform_dirty();
+    void refresh_world() const;
 
     std::string name_;
+    Vec3 position_;
+    Quat rotation_{1, 0, 0, 0};
+    Vec3 euler_;
+    Vec3 scale_{1, 1, 1};
+    // World transform cache: a stale object has only stale descendants.
+    mutable Mat4 world_{1.0f}, inverse_{1.0f};
+    mutable Quat world_rotation_{1, 0, 0, 0};
+    mutable Vec3 world_scale_{1, 1, 1};
+    mutable bool world_stale_ = true;
     bool active_ = true;
     bool pending_destroy_ = false;
     GameObject* parent_ = nullptr;

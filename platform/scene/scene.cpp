@@ -148,11 +148,7 @@ void SceneManager::keep_alive(GameObject& object) {
 
 namespace {
 void copy_into(const GameObject& from, GameObject& to) {
-    to.position = from.position;
-    to.rotation = from.rotation;
-    to.scale = from.scale;
-    to.size = from.size;
-    to.pivot = from.pivot;
+    to.copy_transform(from);
     if (!from.active_self()) to.set_active(false);
     for (auto& c : from.components()) to.attach(ComponentRegistry::main().clone(*c));
     for (auto& child : from.children()) copy_into(*child, to.add_child(child->name()));

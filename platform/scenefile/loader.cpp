@@ -298,16 +298,17 @@ private:
             if (!spec["active"].is_boolean()) fail(path, "active", "expected true or false");
             if (!spec["active"].get<bool>()) o.set_active(false);
         }
-        if (spec.contains("pos")) o.position = vec(spec["pos"], path, "pos", *this, false);
+        if (spec.contains("pos")) o.set_position(vec(spec["pos"], path, "pos", *this, false));
         if (spec.contains("rot")) {
             if (spec["rot"].is_number())
-                o.rotation = {0, 0, spec["rot"].get<float>()};
+                o.set_euler({0, 0, spec["rot"].get<float>()});
             else
-                o.rotation = vec(spec["rot"], path, "rot", *this, false);
+                o.set_euler(vec(spec["rot"], path, "rot", *this, false));
         }
         if (spec.contains("scale")) {
-            o.scale = vec(spec["scale"], path, "scale", *this, true);
-            if (spec["scale"].is_array() && spec["scale"].size() == 2) o.scale.z = 1;
+            Vec3 s = vec(spec["scale"], path, "scale", *this, true);
+            if (spec["scale"].is_array() && spec["scale"].size() == 2) s.z = 1;
+            o.set_scale(s);
         }
         if (spec.contains("size")) o.size = vec(spec["size"], path, "size", *this, false).xy();
         if (spec.contains("pivot")) o.pivot = vec(spec["pivot"], path, "pivot", *this, false).xy();

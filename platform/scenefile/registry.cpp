@@ -3,10 +3,17 @@
 #include "../audio/audio_source.h"
 #include "../fx/particles.h"
 #include "../input/collider.h"
+#include "../mesh/mesh_filter.h"
+#include "../physics/collider3d.h"
+#include "../render/camera.h"
 #include "../render/sprite_renderer.h"
 #include "../ui/button.h"
 #include "../ui/image.h"
 #include "../ui/scroll_view.h"
+#include "../fx/animator.h"
+#include "../ui/slider.h"
+#include "../ui/grid_layout.h"
+#include "../ui/text.h"
 
 namespace tw {
 
@@ -27,6 +34,11 @@ ComponentRegistry& ComponentRegistry::main() {
         r.add<AudioSource>("AudioSource");
         r.add<ParticleEmitter>("ParticleEmitter");
         r.add<Animator>("Animator");
+        r.add<MeshFilter>("MeshFilter");
+        r.add<MeshRenderer>("MeshRenderer");
+        r.add<SphereCollider>("SphereCollider");
+        r.add<BoxCollider>("BoxCollider");
+        r.add<CapsuleCollider>("CapsuleCollider");
         return r;
     }();
     return registry;

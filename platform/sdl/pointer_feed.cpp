@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace tw::sdl {

@@ -8,13 +8,16 @@
 
 #include "platform/core/log.h"
 #include "platform/fx/particles.h"
+#include "platform/mesh/mesh_filter.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 
 namespace tw::sdl {
 
@@ -68,11 +71,7 @@ void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, byte(c.a));
 }
 
-float world_rotation_z(const GameObject& o) {
-    float z = 0;
-    for (const GameObject* p = &o; p; p = p->parent()) z += p->rotation.z;
-    return z;
-}
+float world_rotation_z(const GameObject& o) { return turn_about_z(o.world_rotation()); }
 
 Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -147,6 +146,7 @@ void Renderer::draw(const Drawable& d) {
         case Drawable::Kind::Image: draw_image(*static_cast<Image*>(d.component)); break;
         case Drawable::Kind::Text: draw_text(*static_cast<Text*>(d.component)); break;
         case Drawable::Kind::Particles: draw_particles(*static_cast<ParticleEmitter*>(d.component)); break;
+        case Drawable::Kind::Mesh: draw_mesh(*static_cast<MeshRenderer*>(d.component)); break;
     }
 }
 

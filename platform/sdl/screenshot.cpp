@@ -6,6 +6,7 @@
 
 #include "platform/app/launch.h"
 #include "platform/driver/driver.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "renderer.h"
 #include "window.h"

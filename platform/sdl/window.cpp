@@ -19,6 +19,7 @@
 #include "platform/driver/driver.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "pointer_feed.h"

@@ -57,15 +57,15 @@ TweenRef Tweens::add(GameObject& target, Color* color, TweenProperty property, V
 }
 
 TweenRef Tweens::move_local(GameObject& o, Vec3 to, float s) {
-    return add(o, nullptr, TweenProperty::Position, o.position, to, s);
+    return add(o, nullptr, TweenProperty::Position, o.position(), to, s);
 }
 TweenRef Tweens::move_local_x(GameObject& o, float x, float s) {
-    return add(o, nullptr, TweenProperty::PositionX, {o.position.x, 0, 0}, {x, 0, 0}, s);
+    return add(o, nullptr, TweenProperty::PositionX, {o.position().x, 0, 0}, {x, 0, 0}, s);
 }
 TweenRef Tweens::move_local_y(GameObject& o, float y, float s) {
-    return add(o, nullptr, TweenProperty::PositionY, {o.position.y, 0, 0}, {y, 0, 0}, s);
+    return add(o, nullptr, TweenProperty::PositionY, {o.position().y, 0, 0}, {y, 0, 0}, s);
 }
-TweenRef Tweens::scale(GameObject& o, Vec3 to, float s) { return add(o, nullptr, TweenProperty::Scale, o.scale, to, s); }
+TweenRef Tweens::scale(GameObject& o, Vec3 to, float s) { return add(o, nullptr, TweenProperty::Scale, o.scale(), to, s); }
 
 TweenRef Tweens::alpha(GameObject& o, Color& color, float to, float s) {
     return add(o, &color, TweenProperty::Alpha, {color.a, 0, 0}, {to, 0, 0}, s);
@@ -79,10 +79,20 @@ TweenRef Tweens::alpha(GameObject& o, float to, float s) {
 
 inline void Tweens::apply(const Tween& t, float e) {
     switch (t.property) {
-        case TweenProperty::Position: t.target->position = t.from + (t.to - t.from) * e; break;
-        case TweenProperty::PositionX: t.target->position.x = t.from.x + (t.to.x - t.from.x) * e; break;
-        case TweenProperty::PositionY: t.target->position.y = t.from.x + (t.to.x - t.from.x) * e; break;
-        case TweenProperty::Scale: t.target->scale = t.from + (t.to - t.from) * e; break;
+        case TweenProperty::Position: t.target->set_position(t.from + (t.to - t.from) * e); break;
+        case TweenProperty::PositionX: {
+            Vec3 p = t.target->position();
+            p.x = t.from.x + (t.to.x - t.from.x) * e;
+            t.target->set_position(p);
+            break;
+        }
+        case TweenProperty::PositionY: {
+            Vec3 p = t.target->position();
+            p.y = t.from.x + (t.to.x - t.from.x) * e;
+            t.target->set_position(p);
+            break;
+        }
+        case TweenProperty::Scale: t.target->set_scale(t.from + (t.to - t.from) * e); break;
         case TweenProperty::Alpha: t.color->a = t.from.x + (t.to.x - t.from.x) * e; break;
     }
 }

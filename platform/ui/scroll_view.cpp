@@ -34,7 +34,7 @@ void ScrollView::apply() {
     const float view_h = object().size.y;
     const float extra = std::max(0.0f, c->size.y - view_h);
     c->pivot = {0.5f, 1.0f};
-    c->position = {0, view_h / 2 + (1 - position_) * extra, c->position.z};
+    c->set_position({0, view_h / 2 + (1 - position_) * extra, c->position().z});
 }
 
 void ScrollView::drag(float dy) {
@@ -61,72 +61,5 @@ void ScrollView::reveal(const Rect& r) {
 
 void ScrollView::awake() { apply(); }
 void ScrollView::update() { apply(); }
-
-void Slider::describe(TypeBuilder<Slider>& t) {
-    t.field("min_value", &Slider::min_value, "0 by default")
-        .field("max_value", &Slider::max_value, "1 by default")
-        .field("value", &Slider::initial_value, "value at scene start")
-        .field("handle", &Slider::handle, "the knob moved along the track")
-        .field("onValueChanged", &Slider::on_value_changed, "handlers called when the value changes");
-}
-
-void Slider::awake() {
-    value_ = std::clamp(initial_value, min_value, max_value);
-    place_handle();
-}
-
-void Slider::set_value(float v) {
-    v = std::clamp(v, min_value, max_value);
-    if (v == value_) return;
-    value_ = v;
-    place_handle();
-    on_value_changed.fire();
-}
-
-void Slider::set_from_world_x(float x) {
-    const Rect r = object().world_rect();
-    if (r.half.x <= 0) return;
-    const float t = std::clamp((x - r.left()) / (2 * r.half.x), 0.0f, 1.0f);
-    set_value(min_value + t * (max_value - min_value));
-}
-
-void Slider::place_handle() {
-    if (!handle || max_value <= min_value) return;
-    const float t = (value_ - min_value) / (max_value - min_value);
-    handle->position.x = (t - 0.5f) * object().size.x;
-}
-
-void GridLayout::describe(TypeBuilder<GridLayout>& t) {
-    t.field("cell", &GridLayout::cell, "cell size in world units")
-        .field("spacing", &GridLayout::spacing, "gap between cells")
-        .field("columns", &GridLayout::columns, "cells per row; 1 by default")
-        .field("padding", &GridLayout::padding, "margin around the grid");
-}
-
-void GridLayout::arrange() {
-    GameObject& o = object();
-    const int cols = std::max(1, columns);
-    int index = 0;
-    const float width = cols * cell.x + (cols - 1) * spacing.x;
-    for (auto& child : o.children()) {
-        if (!child->active_self()) continue;
-        const int row = index / cols, col = index % cols;
-        // Children sit below the content's top edge (the content hangs from its top).
-        child->position.x = -width / 2 + cell.x / 2 + col * (cell.x + spacing.x);
-        child->position.y = -padding - cell.y / 2 - row * (cell.y + spacing.y);
-        ++index;
-    }
-    const int rows = (index + cols - 1) / cols;
-    o.size = {std::max(o.size.x, width + 2 * padding), rows * cell.y + std::max(0, rows - 1) * spacing.y + 2 * padding};
-    o.pivot = {0.5f, 1.0f};
-    arranged_count_ = o.child_count();
-    if (auto* sv = o.parent() ? o.parent()->get<ScrollView>() : nullptr) sv->apply();
-}
-
-void GridLayout::start() { arrange(); }
-
-void GridLayout::update() {
-    if (object().child_count() != arranged_count_) arrange();
-}
 
 }  // namespace tw

@@ -34,44 +34,4 @@ private:
     float position_ = 1;
 };
 
-/// Slider: a horizontal track; the value follows the finger and raises its event.
-class Slider : public Component {
-public:
-    float min_value = 0, max_value = 1;
-    Event on_value_changed;  ///< handlers read `value()` themselves
-    GameObject* handle = nullptr;  ///< the knob, moved along the track
-    float initial_value = 0;       ///< value at scene start (no event)
-
-    float value() const { return value_; }
-    /// Writing the value clamps it and raises the event when it changed.
-    void set_value(float v);
-    /// Sets the value from a world x on the track.
-    void set_from_world_x(float x);
-
-    void awake() override;
-    static void describe(TypeBuilder<Slider>& t);
-
-private:
-    void place_handle();
-    float value_ = 0;
-};
-
-/// Lays out its active children in a grid, top to bottom, and sizes itself to fit.
-class GridLayout : public Component {
-public:
-    Vec2 cell{1.6f, 1.6f};   ///< cell size, world units
-    Vec2 spacing{0.15f, 0.15f};
-    int columns = 1;
-    float padding = 0.15f;
-
-    /// Positions the children now (done at start and when the tree changes).
-    void arrange();
-    void start() override;
-    void update() override;
-    static void describe(TypeBuilder<GridLayout>& t);
-
-private:
-    int arranged_count_ = -1;
-};
-
 }  // namespace tw

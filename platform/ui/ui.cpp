@@ -26,16 +26,6 @@ Rect Image::world_rect() const {
     return {{p.x + (0.5f - o.pivot.x) * w, p.y + (0.5f - o.pivot.y) * h}, {w / 2, h / 2}};
 }
 
-void Text::describe(TypeBuilder<Text>& t) {
-    t.field("text", &Text::text, "the words shown")
-        .field("font_size", &Text::font_size, "world units; 0.4 by default")
-        .field("color", &Text::color, "dark plum by default")
-        .field("bold", &Text::bold, "true by default")
-        .field("align", &Text::align, "left, center or right")
-        .field("sorting_order", &Text::sorting_order, "101 by default")
-        .field("enabled", &Text::enabled, "shown; true by default");
-}
-
 void Button::describe(TypeBuilder<Button>& t) {
     t.field("interactable", &Button::interactable, "answers taps; true by default")
         .field("onClick", &Button::on_click, "handlers called on a tap: \"handler @Object\"");

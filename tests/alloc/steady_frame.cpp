@@ -12,6 +12,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "shell/game.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/text.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -38,7 +40,7 @@ struct Busy : tw::Component {
         tw::tweens().move_local(object(), {1, 1, 0}, 500.0f);
         tw::tweens().scale(object(), {2, 2, 1}, 0.5f).loops(100000, tw::LoopKind::Yoyo);
     }
-    void update() override { object().rotation.z += 1; }
+    void update() override { object().set_euler(object().euler() + tw::Vec3{0, 0, 1}); }
     static void describe(tw::TypeBuilder<Busy>&) {}
 };
 

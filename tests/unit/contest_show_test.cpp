@@ -16,6 +16,7 @@
 #include "platform/engine/engine.h"
 #include "platform/scenefile/loader.h"
 #include "shell/game_manager.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ TEST_F(ContestShow, the_scene_gives_each_girl_every_slot_of_the_dressing_table_l
                 if (slot->name() == body) continue;
                 ASSERT_NE(slot->parent(), nullptr) << name;
                 EXPECT_EQ(slot->parent()->name(), body) << name;
-                EXPECT_EQ(slot->position.x, 0) << name;
-                EXPECT_EQ(slot->position.y, 0) << name;
+                EXPECT_EQ(slot->position().x, 0) << name;
+                EXPECT_EQ(slot->position().y, 0) << name;
             }
         }
     }
@@ -99,7 +100,7 @@ TEST_F(ContestShow, each_girl_has_three_empty_stars_and_there_is_a_round_object_
         ASSERT_EQ(stars->child_count(), 3) << parent;
         for (int i = 0; i < 3; ++i) {
             ASSERT_NE(stars->child(i)->child(0), nullptr);
-            EXPECT_EQ(stars->child(i)->child(0)->scale.x, 0) << parent << " star " << i;
+            EXPECT_EQ(stars->child(i)->child(0)->scale().x, 0) << parent << " star " << i;
         }
     }
     ASSERT_NE(tw::find("Objects"), nullptr);

@@ -122,11 +122,11 @@ TEST_F(FindTest, a_template_copy_becomes_the_last_child_and_removal_waits_for_th
     auto& shelf = make("Shelf");
     shelf.add_child("Old");
     auto& tmpl = make("Bubble");
-    tmpl.position = {1, 2, 0};
+    tmpl.set_position({1, 2, 0});
     tmpl.add_child("Shine");
     auto& copy = tw::SceneManager::main().instantiate(tmpl, &shelf);
     EXPECT_EQ(shelf.child(1), &copy);
-    EXPECT_EQ(copy.position, (tw::Vec3{1, 2, 0}));
+    EXPECT_EQ(copy.position(), (tw::Vec3{1, 2, 0}));
     EXPECT_EQ(copy.child(0)->name(), "Shine");
     tw::SceneManager::main().destroy(copy);
     EXPECT_EQ(shelf.child_count(), 2);  // still there until the frame ends

@@ -87,7 +87,7 @@ TEST_F(ParticleCollisions, a_particle_that_reaches_a_collider_names_the_collider
     rec.hits = &hits;
     rec.order = &order;
     auto& soap = make("Soap");
-    soap.position = {2, 0, 0};
+    soap.set_position({2, 0, 0});
     tw::add_component<tw::BoxCollider2D>(soap).size = {0.5f, 2};
     wake();
     frames(1);

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/grid_layout.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(SceneFileTest, templates_fill_their_variables_and_let_the_object_override
         "objects": [{"name": "Top7", "template": "Item", "vars": {"y": 2.5},
                      "components": [{"type": "Image", "sorting_order": 9}]}]})");
     const auto& item = *scene->roots()[0];
-    EXPECT_FLOAT_EQ(item.position.y, 2.5f);
+    EXPECT_FLOAT_EQ(item.position().y, 2.5f);
     EXPECT_EQ(item.get<tw::Image>()->sorting_order, 9);
     EXPECT_EQ(item.child(0)->name(), "Top7_icon");
 }

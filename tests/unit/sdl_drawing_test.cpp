@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "platform/app/launch.h"
 #include "platform/driver/driver.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/sdl/renderer.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/window.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ protected:
     }
     tw::Image& quad(const std::string& name, tw::Vec3 at, tw::Vec2 size, tw::Color c, tw::GameObject* parent = nullptr) {
         tw::GameObject& o = parent ? parent->add_child(name) : make(name);
-        o.position = at;
+        o.set_position(at);
         o.size = size;
         auto& image = o.add<tw::Image>();
         image.color = c;
@@ -92,12 +94,12 @@ protected:
 TEST_F(SdlDrawingTest, a_screenshot_shows_the_scene_in_draw_order_with_clipping) {
     // A blue sprite (sorting order 0) 2 x 2 units at the centre, half covered by a red image above it.
     auto& sprite_object = make("Sprite");
-    sprite_object.scale = {50, 50, 1};  // 4 px at 100 px a unit, times 50 = 2 units
+    sprite_object.set_scale({50, 50, 1});  // 4 px at 100 px a unit, times 50 = 2 units
     sprite_object.add<tw::SpriteRenderer>().sprite = tw::Resources::main().sprite("Test/Blue");
     quad("Cover", {0.5f, 0, 0}, {1, 2}, {1, 0, 0, 1});
     // A green image that lies half above its scroll view's viewport (world y 3..4; the image 3.5..4.5).
     auto& view = make("View");
-    view.position = {0, 3.5f, 0};
+    view.set_position({0, 3.5f, 0});
     view.size = {2, 1};
     auto& content = view.add_child("Content");
     content.size = {2, 1};
@@ -137,14 +139,14 @@ TEST_F(SdlDrawingTest, a_flipped_rotated_sprite_keeps_its_pivot_in_place) {
     IMG_SavePNG(two, (folder_ / "Test" / "Halves.png").string().c_str());
     SDL_FreeSurface(two);
     auto& o = make("Halves");
-    o.scale = {50, 50, 1};
+    o.set_scale({50, 50, 1});
     auto& r = o.add<tw::SpriteRenderer>();
     r.sprite = tw::Resources::main().sprite("Test/Halves");
     r.flip_x = true;
     auto& turned = make("Turned");
-    turned.position = {0, -3, 0};
-    turned.rotation.z = 90;  // anticlockwise: the right half now points up
-    turned.scale = {50, 50, 1};
+    turned.set_position({0, -3, 0});
+    turned.set_euler({0, 0, 90});  // anticlockwise: the right half now points up
+    turned.set_scale({50, 50, 1});
     turned.add<tw::SpriteRenderer>().sprite = tw::Resources::main().sprite("Test/Halves");
     wake();
     frames(1);

@@ -79,11 +79,11 @@ TEST_F(ShellScreens, the_rate_prompt_slides_in_between_20_and_50_seconds_after_i
         SetUp();
         tw::Random::seed(seed);
         tw::GameObject& popup = make("RateUs_PopUp");
-        popup.position = shell::kRatePopUpHidden;
+        popup.set_position(shell::kRatePopUpHidden);
         auto& sound = source("PopUp_Sound", chime, false);
         visit<shell::RateUs_Script>("Menu");
         const double started = tw::clock().now();
-        while (popup.position == shell::kRatePopUpHidden && tw::clock().now() < started + 60) frames(1);
+        while (popup.position() == shell::kRatePopUpHidden && tw::clock().now() < started + 60) frames(1);
         const float after = static_cast<float>(tw::clock().now() - started);
         EXPECT_GE(after, 20.0f) << "seed " << seed;
         EXPECT_LE(after, 50.0f + 1.5f / 60) << "seed " << seed;
@@ -91,7 +91,7 @@ TEST_F(ShellScreens, the_rate_prompt_slides_in_between_20_and_50_seconds_after_i
         earliest = std::min(earliest, after);
         latest = std::max(latest, after);
         frames(20);
-        EXPECT_EQ(popup.position, shell::kRatePopUpShown) << "seed " << seed;
+        EXPECT_EQ(popup.position(), shell::kRatePopUpShown) << "seed " << seed;
     }
     // The draw spreads over the whole window rather than sticking to one end.
     EXPECT_LT(earliest, 26.0f);
@@ -101,12 +101,12 @@ TEST_F(ShellScreens, the_rate_prompt_slides_in_between_20_and_50_seconds_after_i
 TEST_F(ShellScreens, the_rate_prompt_stays_away_once_the_player_agreed_to_rate) {
     tw::prefs().set("rate_done", 1);
     tw::GameObject& popup = make("RateUs_PopUp");
-    popup.position = shell::kRatePopUpHidden;
+    popup.set_position(shell::kRatePopUpHidden);
     const tw::AudioClip chime{"PopUp", "Audio/PopUp", {}, 1};
     auto& sound = source("PopUp_Sound", chime, false);
     visit<shell::RateUs_Script>("Menu");
     frames(60 * 60);
-    EXPECT_EQ(popup.position, shell::kRatePopUpHidden);
+    EXPECT_EQ(popup.position(), shell::kRatePopUpHidden);
     EXPECT_FALSE(sound.is_playing());
 }
 

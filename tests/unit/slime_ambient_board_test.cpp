@@ -75,7 +75,7 @@ TEST_F(AmbientBoard, raising_a_slider_makes_its_own_sound_audible_and_moves_its_
     EXPECT_FLOAT_EQ(source(2).volume, 0.6f);
     EXPECT_EQ(source(0).volume, 0);
     EXPECT_EQ(source(1).volume, 0);
-    EXPECT_NEAR(slot(2).child("Slider")->child("Handle")->position.x, 0.2f, 1e-5);
+    EXPECT_NEAR(slot(2).child("Slider")->child("Handle")->position().x, 0.2f, 1e-5);
 }
 
 TEST_F(AmbientBoard, a_slider_dragged_by_the_finger_sets_the_volume) {

@@ -24,7 +24,7 @@ protected:
         const tw::Sprite& burst = sprite("Wrap_Burst");
         for (int i = 0; i < kColumns * kRows; ++i) {
             auto& b = root.add_child("Bubble" + std::to_string(i));
-            b.position = at(i);
+            b.set_position(at(i));
             tw::add_component<tw::SpriteRenderer>(b).sprite = &intact;
             tw::add_component<tw::CircleCollider2D>(b).radius = 0.35f;
             tw::add_component<slime::BubbleWrap>(b).explodedBubble = &burst;

@@ -27,7 +27,7 @@ protected:
         tmpl.set_active(false);
         auto& root = make("Soap_Bubbles");
         root_ = &root;
-        root.position = {gun_x, -4, 0};
+        root.set_position({gun_x, -4, 0});
         auto& g = tw::add_component<slime::SoapBubblesGun>(root);
         g.soapBubbleTemplate = &tmpl;
         g.rate = rate;
@@ -93,7 +93,7 @@ TEST_F(SoapBubbles, every_bubble_takes_one_scale_between_0_3_and_1_on_all_three_
     frames(600);
     float lo = 1, hi = 0;
     for (int i = 0; i < bubbles(); ++i) {
-        const tw::Vec3 s = bubble(i).scale;
+        const tw::Vec3 s = bubble(i).scale();
         ASSERT_EQ(s.x, s.y);
         ASSERT_EQ(s.x, s.z);
         lo = std::min(lo, s.x);

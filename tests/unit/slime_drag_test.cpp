@@ -11,7 +11,7 @@ class Dragging : public test::PlaysTest {
 protected:
     template <class T> tw::GameObject& draggable(const std::string& name, tw::Vec3 at, tw::GameObject* parent = nullptr) {
         auto& o = parent ? parent->add_child(name) : make(name);
-        o.position = at;
+        o.set_position(at);
         tw::add_component<tw::BoxCollider2D>(o).size = {1, 1};
         tw::add_component<T>(o);
         return o;
@@ -35,17 +35,17 @@ TEST_F(Dragging, a_drag_object_follows_the_finger_keeping_the_grab_point_and_ret
     wake();
     frames(1);
     drag({1.5f, -0.5f}, {{0, 2}, {-2, 3}}, false);
-    EXPECT_NEAR(star.position.x, -2.2f, 1e-4);
-    EXPECT_NEAR(star.position.y, 2.8f, 1e-4);
+    EXPECT_NEAR(star.position().x, -2.2f, 1e-4);
+    EXPECT_NEAR(star.position().y, 2.8f, 1e-4);
     finger_up();
     frames(1);
-    EXPECT_EQ(star.position, (tw::Vec3{1.3f, -0.7f, 0}));
+    EXPECT_EQ(star.position(), (tw::Vec3{1.3f, -0.7f, 0}));
 }
 
 TEST_F(Dragging, a_drag_object_inside_a_moved_parent_returns_to_its_own_pick_up_point) {
     auto& board = make("Board");
-    board.position = {0.5f, 1, 0};
-    board.scale = {2, 2, 1};
+    board.set_position({0.5f, 1, 0});
+    board.set_scale({2, 2, 1});
     auto& toy = draggable<slime::Drag>("Toy", {0.25f, 0.25f, 0}, &board);
     wake();
     frames(1);
@@ -60,8 +60,8 @@ TEST_F(Dragging, a_drag_selection_object_stays_where_it_is_dropped) {
     wake();
     frames(1);
     drag({0.2f, 0.1f}, {{1, 1}, {2, -1}});
-    EXPECT_NEAR(heart.position.x, 1.8f, 1e-4);
-    EXPECT_NEAR(heart.position.y, -1.1f, 1e-4);
+    EXPECT_NEAR(heart.position().x, 1.8f, 1e-4);
+    EXPECT_NEAR(heart.position().y, -1.1f, 1e-4);
 }
 
 TEST_F(Dragging, the_background_named_bg_slides_only_along_its_rail_and_stops_at_its_ends) {
@@ -71,12 +71,12 @@ TEST_F(Dragging, the_background_named_bg_slides_only_along_its_rail_and_stops_at
     wake();
     frames(1);
     drag({0, 1}, {{0.5f, 3}}, false);
-    EXPECT_NEAR(bg.position.x, 0.5f, 1e-4);
-    EXPECT_FLOAT_EQ(bg.position.y, 1.06f);
+    EXPECT_NEAR(bg.position().x, 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(bg.position().y, 1.06f);
     drag({0, 0}, {{9, -2}});
-    EXPECT_EQ(bg.position, (tw::Vec3{2.49f, 1.06f, 0}));
+    EXPECT_EQ(bg.position(), (tw::Vec3{2.49f, 1.06f, 0}));
     drag({0, 1}, {{-9, 4}});
-    EXPECT_EQ(bg.position, (tw::Vec3{-2.49f, 1.06f, 0}));
+    EXPECT_EQ(bg.position(), (tw::Vec3{-2.49f, 1.06f, 0}));
 }
 
 TEST_F(Dragging, a_name_that_differs_from_bg_in_letter_case_is_not_on_the_rail) {
@@ -84,8 +84,8 @@ TEST_F(Dragging, a_name_that_differs_from_bg_in_letter_case_is_not_on_the_rail) 
     wake();
     frames(1);
     drag({0, 1.06f}, {{4, -3}});
-    EXPECT_NEAR(big.position.x, 4, 1e-4);
-    EXPECT_NEAR(big.position.y, -3, 1e-4);
+    EXPECT_NEAR(big.position().x, 4, 1e-4);
+    EXPECT_NEAR(big.position().y, -3, 1e-4);
 }
 
 TEST_F(Dragging, a_drag_object_turns_multi_touch_off_when_it_starts) {

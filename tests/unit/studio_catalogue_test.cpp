@@ -13,6 +13,7 @@
 #include "studio/main_scene_script.h"
 #include "studio/names.h"
 #include "studio/wardrobe_generator.h"
+#include "platform/ui/text.h"
 
 namespace {
 

@@ -106,7 +106,7 @@ TEST_F(StudioController, the_video_for_coins_button_shows_for_two_seconds_betwee
         SetUp();
         tw::Random::seed(seed);
         tw::GameObject& ad = make("Videoad");
-        ad.scale = {0.5f, 0.5f, 0};
+        ad.set_scale({0.5f, 0.5f, 0});
         auto& sprite = tw::add_component<tw::SpriteRenderer>(ad);
         sprite.enabled = false;
         auto& button = tw::add_component<tw::Button>(ad);
@@ -127,8 +127,8 @@ TEST_F(StudioController, the_video_for_coins_button_shows_for_two_seconds_betwee
         EXPECT_FALSE(button.interactable);
         // The pulse keeps running after the hiding and ends where it began.
         frames(6 * 60);
-        EXPECT_NEAR(ad.scale.x, 0.5f, 1e-4f) << "seed " << seed;
-        EXPECT_NEAR(ad.scale.y, 0.5f, 1e-4f) << "seed " << seed;
+        EXPECT_NEAR(ad.scale().x, 0.5f, 1e-4f) << "seed " << seed;
+        EXPECT_NEAR(ad.scale().y, 0.5f, 1e-4f) << "seed " << seed;
         TearDown();
     }
     EXPECT_LT(earliest, 84.0f);
@@ -147,7 +147,7 @@ TEST_F(StudioController, a_tunic_and_a_hat_take_the_position_and_scale_of_their_
     tap(third, &MainScene_Script::tunic_panel_btn);
     EXPECT_TRUE(tunic.enabled);
     EXPECT_EQ(tunic.sprite->name, "Tunic_3");
-    EXPECT_EQ(tunic.object().position, (tw::Vec3{0.1f, -0.2f, 0}));
+    EXPECT_EQ(tunic.object().position(), (tw::Vec3{0.1f, -0.2f, 0}));
     EXPECT_EQ(gm().tunic, "Tunic_3");
     EXPECT_EQ(script_->tunic_save, "Tunic_3");
     EXPECT_EQ(third.get<tw::Image>()->sprite->name, "Blue_Button_Equiped");
@@ -157,8 +157,8 @@ TEST_F(StudioController, a_tunic_and_a_hat_take_the_position_and_scale_of_their_
     script_->hat_scale = {{1.1f, 0.9f}};
     script_->container = "Hat";
     tap(first_hat, &MainScene_Script::hat_panel_btn);
-    EXPECT_EQ(hat.object().position, (tw::Vec3{0.05f, 0.3f, 0}));
-    EXPECT_EQ(hat.object().scale, (tw::Vec3{1.1f, 0.9f, 0}));
+    EXPECT_EQ(hat.object().position(), (tw::Vec3{0.05f, 0.3f, 0}));
+    EXPECT_EQ(hat.object().scale(), (tw::Vec3{1.1f, 0.9f, 0}));
     EXPECT_FALSE(tw::find("Hijab")->get<tw::SpriteRenderer>()->enabled);
     EXPECT_EQ(refusals(), 0);
 }
@@ -245,7 +245,7 @@ TEST_F(StudioController, a_handler_whose_precondition_fails_logs_one_line_and_ch
         tap(tapped, &MainScene_Script::tunic_panel_btn);
         EXPECT_EQ(refusals(), 1) << c.what;
         EXPECT_FALSE(tunic.enabled) << c.what;
-        EXPECT_EQ(tunic.object().position, (tw::Vec3{0, 0, 0})) << c.what;
+        EXPECT_EQ(tunic.object().position(), (tw::Vec3{0, 0, 0})) << c.what;
         EXPECT_EQ(script_->tunic_save, std::nullopt) << c.what;
         EXPECT_EQ(gm().tunic, std::nullopt) << c.what;
         EXPECT_EQ(gm().dress, "D_2") << c.what;

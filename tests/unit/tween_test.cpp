@@ -49,24 +49,24 @@ protected:
 
 TEST_F(TweenTest, a_move_reaches_its_absolute_target_on_time_and_stays) {
     auto& o = make("A");
-    o.position = {5, 5, 0};
+    o.set_position({5, 5, 0});
     tweens().move_local(o, {1, 2, 0}, 0.3f).ease(Ease::Linear);
     frames(9);
-    EXPECT_NEAR(o.position.x, 3, 1e-4f);  // half-way
+    EXPECT_NEAR(o.position().x, 3, 1e-4f);  // half-way
     frames(9);
-    EXPECT_EQ(o.position, (tw::Vec3{1, 2, 0}));
+    EXPECT_EQ(o.position(), (tw::Vec3{1, 2, 0}));
     frames(10);
-    EXPECT_EQ(o.position, (tw::Vec3{1, 2, 0}));
+    EXPECT_EQ(o.position(), (tw::Vec3{1, 2, 0}));
     EXPECT_EQ(tweens().size(), 0u);
 }
 
 TEST_F(TweenTest, a_local_x_tween_leaves_y_alone) {
     auto& o = make("A");
-    o.position = {0, 7, 0};
+    o.set_position({0, 7, 0});
     tweens().move_local_x(o, 0.88f, 0.3f).ease(Ease::Linear);
     frames(20);
-    EXPECT_NEAR(o.position.x, 0.88f, 1e-5f);
-    EXPECT_EQ(o.position.y, 7);
+    EXPECT_NEAR(o.position().x, 0.88f, 1e-5f);
+    EXPECT_EQ(o.position().y, 7);
 }
 
 TEST_F(TweenTest, yoyo_loops_pulse_and_end_at_the_start_then_complete_once) {
@@ -74,17 +74,17 @@ TEST_F(TweenTest, yoyo_loops_pulse_and_end_at_the_start_then_complete_once) {
     int completions = 0;
     tweens().scale(o, {1.55f, 1.55f, 1}, 0.3f).loops(10, tw::LoopKind::Yoyo).on_complete([&] {
         ++completions;
-        o.scale = {1.5f, 1.5f, 1.5f};
+        o.set_scale({1.5f, 1.5f, 1.5f});
     });
     frames(18);
-    EXPECT_NEAR(o.scale.x, 1.55f, 1e-4f);  // first pass grows
+    EXPECT_NEAR(o.scale().x, 1.55f, 1e-4f);  // first pass grows
     frames(18);
-    EXPECT_NEAR(o.scale.x, 1.0f, 1e-4f);   // second shrinks back
+    EXPECT_NEAR(o.scale().x, 1.0f, 1e-4f);   // second shrinks back
     frames(180 - 36 - 1);
     EXPECT_EQ(completions, 0);
     frames(2);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(o.scale.x, 1.5f);
+    EXPECT_EQ(o.scale().x, 1.5f);
     frames(60);
     EXPECT_EQ(completions, 1);
 }
@@ -93,7 +93,7 @@ TEST_F(TweenTest, restart_loops_jump_back_to_the_start_each_pass) {
     auto& o = make("A");
     tweens().move_local_x(o, 1, 0.5f).ease(Ease::Linear).loops(3, tw::LoopKind::Restart);
     frames(33);  // 0.55 s: a tenth into the second pass
-    EXPECT_NEAR(o.position.x, 0.1f, 1e-3f);
+    EXPECT_NEAR(o.position().x, 0.1f, 1e-3f);
 }
 
 TEST_F(TweenTest, the_tween_started_later_wins_on_a_shared_property) {
@@ -102,9 +102,9 @@ TEST_F(TweenTest, the_tween_started_later_wins_on_a_shared_property) {
     frames(6);
     tweens().scale(o, {0.5f, 0.5f, 0.5f}, 0.3f).ease(Ease::Linear);
     frames(18);
-    EXPECT_NEAR(o.scale.x, 0.5f, 1e-4f);  // the later one finished and held the value
+    EXPECT_NEAR(o.scale().x, 0.5f, 1e-4f);  // the later one finished and held the value
     frames(60);
-    EXPECT_NEAR(o.scale.x, 3.0f, 1e-4f);  // then the earlier one, still running, ends at its own target
+    EXPECT_NEAR(o.scale().x, 3.0f, 1e-4f);  // then the earlier one, still running, ends at its own target
 }
 
 TEST_F(TweenTest, a_tween_on_a_removed_object_ends_quietly_without_completing) {
@@ -122,7 +122,7 @@ TEST_F(TweenTest, a_completion_action_may_start_the_next_tween) {
     auto& o = make("A");
     tweens().move_local_x(o, 1, 0.1f).on_complete([&] { tweens().move_local_x(o, 2, 0.1f).ease(Ease::Linear); });
     frames(20);
-    EXPECT_NEAR(o.position.x, 2, 1e-4f);
+    EXPECT_NEAR(o.position().x, 2, 1e-4f);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "animator.h"
+
+#include "../render/sprite_renderer.h"
+#include "../scene/object.h"
+#include "../time/clock.h"
+#include "../ui/image.h"
+
+namespace tw {
+
+Animator::State Codec<Animator::State>::load(const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("name") || !j.contains("frames"))
+        throw FieldError("expected {\"name\": …, \"frames\": [sprite paths], \"fps\": n, \"loop\": true}");
+    Animator::State s;
+    s.name = Codec<std::string>::load(j["name"], ctx);
+    s.frames = Codec<std::vector<const Sprite*>>::load(j["frames"], ctx);
+    if (j.contains("fps")) s.fps = Codec<float>::load(j["fps"], ctx);
+    if (j.contains("loop")) s.loop = Codec<bool>::load(j["loop"], ctx);
+    return s;
+}
+
+void Animator::describe(TypeBuilder<Animator>& t) {
+    t.field("states", &Animator::states, "named flip-book states")
+        .field("default_state", &Animator::default_state, "played at start");
+}
+
+void Animator::play(const std::string& name) {
+    for (auto& s : states) {
+        if (s.name != name) continue;
+        state_ = &s;
+        current_ = name;
+        time_ = 0;
+        if (!s.frames.empty()) show_frame(s.frames.front());
+        return;
+    }
+}
+
+void Animator::start() {
+    if (!default_state.empty()) play(default_state);
+}
+
+void Animator::update() {
+    if (!state_ || state_->frames.empty() || state_->fps <= 0) return;
+    time_ += static_cast<float>(Clock::main().delta());
+    auto frame = static_cast<std::size_t>(time_ * state_->fps);
+    const std::size_t n = state_->frames.size();
+    frame = state_->loop ? frame % n : std::min(frame, n - 1);
+    show_frame(state_->frames[frame]);
+}
+
+void Animator::show_frame(const Sprite* sprite) {
+    if (auto* r = object().get<SpriteRenderer>())
+        r->sprite = sprite;
+    else if (auto* i = object().get<Image>())
+        i->sprite = sprite;
+}
+
+}  // namespace tw
