@@ -7,8 +7,10 @@
 #include "drag_selection.h"
 #include "particle_sound.h"
 #include "play_switch.h"
+#include "soap_bar.h"
 #include "soap_bubble.h"
 #include "soap_bubbles_gun.h"
+#include "soap_raycast.h"
 #include "sound_container.h"
 
 namespace slime {
@@ -26,6 +28,8 @@ void register_plays() {
     r.add<BowlMixingAnimation>("BowlMixingAnimation");
     r.add<Drag>("Drag");
     r.add<DragSelection>("DragSelection");
+    r.add<SoapRaycast>("SoapRaycast");
+    r.add<SoapBar>("SoapBar");
     r.add<PlaySwitch>("PlaySwitch");
     r.add<MultiTouchOn>("MultiTouchOn");
 }

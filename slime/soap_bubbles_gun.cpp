@@ -31,7 +31,7 @@ void SoapBubblesGun::ShootBubble() {
     // The line is fixed in the world: x is absolute, not an offset from the emitter.
     const float x = static_cast<float>(tw::Random::range(-4, 4));
     tw::GameObject& bubble = tw::SceneManager::main().instantiate(*soapBubbleTemplate, &object());
-    bubble.set_rotation(tw::Quat{1, 0, 0, 0});
+    bubble.set_euler({0, 0, 0});
     bubble.set_world_position({x, object().world_position().y, 0});
     bubble.set_active(true);
 }
