@@ -19,6 +19,7 @@
 #include "../scene/scene.h"
 #include "../scenefile/loader.h"
 #include "../scenefile/codecs.h"
+#include "field_query.h"
 #include "../store/settings_store.h"
 #include "../ui/button.h"
 #include "../ui/image.h"
@@ -218,6 +219,12 @@ bool Driver::execute(const std::vector<std::string>& w, const std::string&, int&
         auto it = providers().find("gm");
         if (it == providers().end() || !it->second.set(w[2], join(w, 3, w.size())))
             fail("gm has no field '" + w[2] + "'");
+    } else if (cmd == "field") {
+        if (!need(5, "field set NAME Type.field VALUE") || w[1] != "set")
+            return parse_error("usage: field set NAME Type.field VALUE"), false;
+        GameObject* o = SceneManager::main().find_path(w[2], false);
+        if (!o) return fail("field set " + w[2] + ": no such object"), true;
+        if (auto error = write_field(*o, w[3], join(w, 4, w.size()))) fail("field set " + w[2] + " " + w[3] + ": " + *error);
     } else if (cmd == "load") {
         int index = 0;
         if (!need(2, "load INDEX") || !parse_int(w[1], index)) return parse_error("load needs a build index"), false;
@@ -313,7 +320,15 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     }
     if (auto it = providers().find(kind); it != providers().end()) {
         // A field the family does not have reads like an object that does not exist.
-        return it->second.get(arg).value_or("missing");
+        return it->second.get(join(q, 1, q.size())).value_or("missing");
+    }
+    if (kind == "field") {
+        if (q.size() < 3) {
+            known = false;
+            return std::nullopt;
+        }
+        GameObject* o = scenes.find_path(arg, false);
+        return o ? read_field(*o, q[2]) : std::string("missing");
     }
     static const std::vector<std::string> object_queries{"active", "shown", "sprite", "text", "pos", "scale",
                                                           "color", "interactable", "children", "playing", "volume",

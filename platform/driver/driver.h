@@ -5,7 +5,9 @@
 //   tap NAME | reveal NAME | tap_at X Y  tap through the normal input path
 //   down X Y [F] | move X Y [F] | up [F] touches (finger 0 is the primary pointer)
 //   pref set KEY VALUE | gm set FIELD VALUE | load INDEX | ads rewarded complete|abort|nofill
+//   field set NAME Type.field VALUE      writes a described field (VALUE as a scene file writes it)
 //   expect QUERY OP VALUE                OP: == != < <= > >= ~= !~ contains
+//                                        QUERY: field NAME Type.field reads any described field
 //   screenshot FILE
 // Object queries: active shown sprite text pos scale color interactable children playing volume,
 //   particles (live particles of the object's emitter) and emitting (the emitter is playing).
@@ -25,7 +27,8 @@ class GameObject;
 
 class Driver {
 public:
-    /// A named family of queryable state ("gm"): read a field, write a field.
+    /// A named family of queryable state ("gm"): read a field, write a field. `get` receives every word
+    /// after the family's name, joined by single spaces ("Slime_Play/Slime vertex 3").
     struct StateProvider {
         std::function<std::optional<std::string>(const std::string& field)> get;
         std::function<bool(const std::string& field, const std::string& value)> set;

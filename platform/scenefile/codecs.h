@@ -118,7 +118,7 @@ template <> struct Codec<const Sprite*> {
         if (!Resources::safe_path(path)) throw FieldError("sprite path '" + path + "' leaves the resources folder");
         return Resources::main().sprite(path);
     }
-    static std::string show(const Sprite* s) { return s ? s->name : ""; }
+    static std::string show(const Sprite* s) { return s ? s->path : ""; }
 };
 
 template <> struct Codec<const AudioClip*> {
@@ -130,7 +130,7 @@ template <> struct Codec<const AudioClip*> {
         if (!Resources::safe_path(path)) throw FieldError("sound path '" + path + "' leaves the resources folder");
         return Resources::main().clip(path);
     }
-    static std::string show(const AudioClip* c) { return c ? c->name : ""; }
+    static std::string show(const AudioClip* c) { return c ? c->path : ""; }
 };
 
 template <> struct Codec<GameObject*> {
@@ -140,7 +140,7 @@ template <> struct Codec<GameObject*> {
         if (!j.is_string()) throw FieldError("expected an object reference \"@Name\"");
         return ctx.object(j.get<std::string>());
     }
-    static std::string show(const GameObject* o) { return o ? o->name() : "null"; }
+    static std::string show(const GameObject* o) { return o ? "@" + o->name() : "null"; }
 };
 
 /// A reference to a component of type C on the referenced object.
@@ -154,7 +154,7 @@ struct Codec<C*, std::enable_if_t<std::is_base_of_v<Component, C> && !std::is_co
         if (!c) throw FieldError("object '" + o->name() + "' has no component of the expected type");
         return c;
     }
-    static std::string show(const C* c) { return c ? c->object().name() : "null"; }
+    static std::string show(const C* c) { return c ? "@" + c->object().name() : "null"; }
 };
 
 template <> struct Codec<Event> {
@@ -194,7 +194,11 @@ template <class V> struct Codec<std::vector<V>> {
         }
         return out;
     }
-    static std::string show(const std::vector<V>& v) { return std::to_string(v.size()) + " entries"; }
+    static std::string show(const std::vector<V>& v) {
+        std::string s;
+        for (const auto& e : v) s += (s.empty() ? "" : ", ") + std::string(Codec<V>::show(e));
+        return s;
+    }
 };
 
 }  // namespace tw

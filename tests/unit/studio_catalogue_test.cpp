@@ -154,7 +154,8 @@ TEST_F(StudioScene, every_item_array_lists_its_panel_s_buttons_named_folder_and_
         if (!r.contains("array")) continue;
         const auto* field = tw::ComponentRegistry::main().of<studio::MainScene_Script>()->field(r["array"].get<std::string>());
         ASSERT_NE(field, nullptr) << r["array"];
-        EXPECT_EQ(field->show(script), std::to_string(r["count"].get<int>()) + " entries") << r["array"];
+        const std::string shown = field->show(script);  // "@Dress1, @Dress2, …"
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), '@'), r["count"].get<int>()) << r["array"];
     }
     ASSERT_EQ(script.dress_panel.size(), 22u);
     EXPECT_EQ(script.dress_panel[11]->name(), "Dress12");

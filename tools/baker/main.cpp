@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
                                  {"sounds", baker::bake_sounds, {}},
                                  {"wardrobe", baker::bake_wardrobe, {}},
                                  {"contest", baker::bake_contest, {}},
+                                 {"slime", baker::bake_slime, {}},
                                  {"plays", baker::bake_plays, {}}};
     {
         std::vector<std::jthread> threads;
