@@ -3,6 +3,8 @@
 #include "outfit.h"
 #include "reward_table.h"
 #include "platform/ui/text.h"
+#include "shell/coin_label.h"
+#include "shell/counters.h"
 
 namespace contest {
 
@@ -171,7 +173,7 @@ void MatchScene_Script::wear(std::string_view category) {
         const Layer& layer = step.layers[i];
         GameObject* slot = find_slot(layer.player_slot, step);
         if (!slot) return;
-        if (const MaybeName& name = gm.*(layer.player_name)) put(*slot, layer.folder + *name, step.show_player);
+        if (const MaybeName& name = gm.*(layer.player_name)) put(*slot, layer.folder + *name, step.show_player, step.base);
     }
 
     if (step.pool) {
@@ -181,7 +183,7 @@ void MatchScene_Script::wear(std::string_view category) {
                 const Layer& layer = step.layers[i];
                 GameObject* slot = find_slot(layer.opponent_slot, step);
                 if (!slot) return;
-                put(*slot, layer.folder + name + layer.opponent_suffix, step.show_opponent);
+                put(*slot, layer.folder + name + layer.opponent_suffix, step.show_opponent, step.base);
             }
         } else {
             tw::log(std::string("contest: ") + step.pool_name + " has no open item; the opponent wears no " +
@@ -203,9 +205,11 @@ GameObject* MatchScene_Script::find_slot(const char* name, const OutfitStep& ste
     return slot;
 }
 
-void MatchScene_Script::put(GameObject& slot, const std::string& path, bool show) {
+void MatchScene_Script::put(GameObject& slot, const std::string& path, bool show, bool base) {
     if (auto* r = slot.get<tw::SpriteRenderer>()) {
-        r->sprite = tw::load_sprite(path);  // a missing picture leaves the slot empty and the dressing goes on
+        const tw::Sprite* sprite = tw::load_sprite(path);
+        // A missing picture leaves the slot empty and the dressing goes on; a base layer keeps the one it has.
+        if (sprite || !base) r->sprite = sprite;
         if (show) r->enabled = true;
     }
     dressed_[slot.name()] = path;
@@ -222,7 +226,7 @@ void MatchScene_Script::start() { start_routine(reveal()); }
 
 tw::Routine MatchScene_Script::reveal() {
     GameObject* bar = tw::find("MainCoinBar");
-    if (!bar || !set_label(bar->child(0), std::to_string(tw::prefs().get("Coins")), false)) co_return;
+    if (!bar || !set_label(bar->child(0), shell::coin_label(shell::stored_count("Coins")), false)) co_return;
     co_await tw::wait(0.5);
     if (!move("Body1", {-1.18f, -0.03f, 0}, 0.3f, tw::Ease::Linear)) co_return;
     co_await tw::wait(0.3);
@@ -339,16 +343,18 @@ void MatchScene_Script::show_result() {
 }
 
 void MatchScene_Script::celebrate_win() {
-    coins = draw_reward(tw::prefs().get("level"));
+    coins = draw_reward(shell::stored_count("level"));
     tw::ParticleEmitter* shower = emitter("Coin_Particle");
     if (!shower) return;
     shower->play();
     tw::tweens().move_local(shower->object(), {1.3f, 3.04f, 0}, 0.5f);
     // The reward goes onto the stored balance; the label only shows it and may hold anything.
-    tw::prefs().set("Coins", tw::prefs().get("Coins") + coins);
+    const int balance = shell::add_to_stored_count("Coins", coins);
     play_sound("Coin_Sound");
     GameObject* bar = tw::find("MainCoinBar");
-    if (!bar || !set_label(bar->child(0), std::to_string(tw::prefs().get("Coins")), false)) return;
+    if (!bar || !set_label(bar->child(0), shell::coin_label(balance), false)) return;
+    // The amount just won stands beside the new total.
+    set_label(tw::find("Won_Coins"), "+" + std::to_string(coins), true);
     tw::tweens()
         .scale(*bar, {1.55f, 1.55f, 0}, 0.3f)
         .loops(10, tw::LoopKind::Yoyo)
@@ -381,9 +387,8 @@ void MatchScene_Script::s_comp() {
 // --- buttons ---
 
 void MatchScene_Script::next_btn() {
-    auto& prefs = tw::prefs();
-    prefs.set("level", prefs.get("level") + 1);
-    prefs.set("userwin", prefs.get("userwin") + 1);
+    shell::add_to_stored_count("level", 1);
+    shell::add_to_stored_count("userwin", 1);
     GameManager::Instance().scene_name = "mainscene";
     tw::load_scene(2);
 }

@@ -72,7 +72,7 @@ private:
     tw::Routine reveal();
     void wear(std::string_view category);
     tw::GameObject* find_slot(const char* name, const OutfitStep& step);
-    void put(tw::GameObject& slot, const std::string& path, bool show);
+    void put(tw::GameObject& slot, const std::string& path, bool show, bool base);
     void draw_scores();
     void show_result();
     void celebrate_win();

@@ -50,6 +50,7 @@ OutfitStep player_keeps_visibility(OutfitStep step) {
 OutfitStep bikini() {
     OutfitStep step = common("bikni", &GM::bikni, nullptr, "", "Bikni/", "Bikini1", nullptr);
     step.clear = false;  // a bikini stays on in later contests until the studio changes it
+    step.base = true;    // both girls start in the studio's swimsuit and never lose it
     return step;
 }
 

@@ -48,6 +48,7 @@ struct OutfitStep {
     bool show_player = true;          ///< the player's slots are shown when dressed
     bool show_opponent = true;
     bool clear = true;                ///< the worn fields go back to null afterwards
+    bool base = false;                ///< her modest base layer: a picture that cannot be loaded keeps the one she has
 };
 
 /// Every dressing step, in the order the contest runs them.

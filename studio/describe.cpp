@@ -8,6 +8,7 @@ void MainScene_Script::describe(tw::TypeBuilder<MainScene_Script>& t) {
     t.field("button1_panel", &MS::button1_panel, "character tab group; child 0 holds its tabs")
         .field("button2_panel", &MS::button2_panel, "dress tab group")
         .field("button3_panel", &MS::button3_panel, "make-up tab group")
+        .field("group_buttons", &MS::group_buttons, "the buttons of the three tab groups, in the same order; the open one is marked")
         .field("all_panels", &MS::all_panels, "every category panel")
         .field("all_panels_scrolls", &MS::all_panels_scrolls, "the scroll view of each panel, same index");
     struct Named {

@@ -3,6 +3,8 @@
 #include "main_scene_script.h"
 #include "names.h"
 #include "platform/ui/text.h"
+#include "shell/coin_label.h"
+#include "shell/counters.h"
 
 namespace studio {
 
@@ -56,7 +58,7 @@ template <class F> auto MainScene_Script::while_alive(F f) {
 
 void MainScene_Script::start() {
     start_routine(video_wait());
-    show_coins(tw::prefs().get("Coins"));
+    show_coins(shell::stored_count("Coins"));
     reopen_saved_items();
     // The dress group is shown and its panel opened the way a tab tap opens it, so that item taps find `container`.
     show_group_silently(button2_panel);
@@ -66,6 +68,7 @@ void MainScene_Script::start() {
 void MainScene_Script::show_group_silently(tw::GameObject* shown) {
     for (tw::GameObject* group : {button1_panel, button2_panel, button3_panel})
         if (group) group->set_active(group == shown);
+    mark_group(shown);
 }
 
 void MainScene_Script::reopen_saved_items() {
@@ -86,12 +89,23 @@ void MainScene_Script::show_coins(int coins) {
     tw::GameObject* label = bar ? bar->child(0) : nullptr;
     auto* text = label ? label->get<tw::Text>() : nullptr;
     if (!text) return tw::log("studio: no coin label under \"MainCoinBar\"");
-    text->text = std::to_string(coins);
+    text->text = shell::coin_label(coins);
 }
+
+namespace {
+// The video screen shows the locked item's own icon: that is what the video opens.
+tw::Reward item_reward(const tw::GameObject* badge) {
+    const tw::GameObject* item = badge ? badge->parent() : nullptr;
+    const tw::GameObject* icon = item ? item->child(0) : nullptr;
+    const auto* image = icon ? icon->get<tw::Image>() : nullptr;
+    return {"this item", image && image->sprite ? image->sprite->path : ""};
+}
+}  // namespace
 
 void MainScene_Script::ShowRewardedVideo() {
     obj12 = tw::input().selected();
-    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod(done, who); }));
+    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod(done, who); }),
+                            item_reward(obj12));
 }
 
 void MainScene_Script::CompleteMethod(bool completed, const std::string&) {
@@ -155,14 +169,13 @@ tw::Routine MainScene_Script::video_wait() {
 }
 
 void MainScene_Script::ShowRewardedVideo2() {
-    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod12(done, who); }));
+    tw::ads().show_rewarded(while_alive([this](bool done, const std::string& who) { CompleteMethod12(done, who); }),
+                            {"50 coins", "button-coin"});
 }
 
 void MainScene_Script::CompleteMethod12(bool completed, const std::string&) {
     if (!completed) return;
-    const int coins = tw::prefs().get("Coins") + 50;
-    tw::prefs().set("Coins", coins);
-    show_coins(coins);
+    show_coins(shell::add_to_stored_count("Coins", 50));
     show_videoad(false);
 }
 

@@ -24,6 +24,7 @@ public:
     tw::GameObject* button1_panel = nullptr;  ///< character tab group; its child 0 holds the tabs
     tw::GameObject* button2_panel = nullptr;  ///< dress tab group
     tw::GameObject* button3_panel = nullptr;  ///< make-up tab group
+    Objects group_buttons;                    ///< the buttons of the three groups; the open group's is marked
     Objects all_panels;                       ///< every category panel
     std::vector<tw::ScrollView*> all_panels_scrolls;  ///< the scroll view of each panel, same index
 
@@ -117,6 +118,7 @@ private:
     /// Shows one tab group and hides the other two; the group buttons add a click and a zoom.
     void show_group(tw::GameObject* shown);
     void show_group_silently(tw::GameObject* shown);
+    void mark_group(tw::GameObject* shown);
     void reopen_saved_items();
     void wear(const ItemRule& rule);
     void show_coins(int coins);

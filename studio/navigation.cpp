@@ -54,6 +54,20 @@ void set_image(tw::GameObject& o, std::string_view sprite) {
     if (auto* image = o.get<tw::Image>()) image->sprite = tw::load_sprite(sprite);
 }
 
+constexpr std::string_view kChosen = "_Equiped";
+
+/// Shows a button's chosen picture (its sprite name followed by "_Equiped", as on the tabs) or its plain one.
+void mark_chosen(tw::GameObject& button, bool chosen) {
+    auto* image = button.get<tw::Image>();
+    if (!image || !image->sprite) return;
+    std::string path = image->sprite->path;
+    const bool is_chosen = path.ends_with(kChosen);
+    if (is_chosen == chosen) return;
+    if (chosen) path += kChosen;
+    else path.resize(path.size() - kChosen.size());
+    if (const tw::Sprite* sprite = tw::load_sprite(path)) image->sprite = sprite;
+}
+
 }  // namespace
 
 void MainScene_Script::button_sound() {
@@ -91,6 +105,12 @@ void MainScene_Script::open_panel(const std::string& tab) {
         if (marked) set_image(*marked, "Pink_Button_Equiped");
         zoom_for_tab(tab);
     }
+}
+
+void MainScene_Script::mark_group(tw::GameObject* shown) {
+    const tw::GameObject* groups[] = {button1_panel, button2_panel, button3_panel};
+    for (std::size_t i = 0; i < group_buttons.size() && i < std::size(groups); ++i)
+        if (group_buttons[i]) mark_chosen(*group_buttons[i], groups[i] == shown);
 }
 
 void MainScene_Script::show_group(tw::GameObject* shown) {

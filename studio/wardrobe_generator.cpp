@@ -1,10 +1,11 @@
 #include "wardrobe_generator.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include "names.h"
+#include "platform/resources/resources.h"
+#include "platform/scenefile/json_file.h"
 
 namespace studio {
 
@@ -14,6 +15,11 @@ namespace {
 
 [[noreturn]] void fault(const std::string& why) { throw std::runtime_error("catalogue.json: " + why); }
 
+/// Items a category may hold; the largest has a few dozen.
+constexpr long long kMaxItems = 1000;
+/// Cells per row of a generated grid.
+constexpr long long kMaxColumns = 64;
+
 const json& need(const json& row, const char* key) {
     if (!row.contains(key)) fault("\"" + std::string(key) + "\" is missing in " + row.dump());
     return row[key];
@@ -22,18 +28,12 @@ const json& need(const json& row, const char* key) {
 std::vector<int> numbers(const json& row, const char* key) {
     std::vector<int> out;
     if (!row.contains(key)) return out;
-    const int count = need(row, "count").get<int>();
-    for (const auto& v : row[key]) {
-        const int n = v.get<int>();
-        if (n < 1 || n > count) fault(row.value("key", "?") + ": item " + std::to_string(n) + " in \"" + key + "\" is not between 1 and the count");
-        out.push_back(n);
-    }
+    for (const auto& v : row[key]) out.push_back(v.get<int>());
     return out;
 }
 
 bool listed(const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
 
-float arg(const json& args, const char* key, float fallback) { return args.value(key, fallback); }
 
 /// A centred column or grid: the x and y of cell i, hanging below the top edge.
 struct Grid {
@@ -50,8 +50,19 @@ struct Grid {
     }
 };
 
+// A generator's arguments come from a scene file: each is checked before any layout is worked out.
 Grid grid(const json& args, int columns, float cell) {
-    return {args.value("columns", columns), arg(args, "cell", cell), arg(args, "gap", 0.1f), arg(args, "pad", 0.1f)};
+    const json given = args.value("columns", json(columns));
+    if (!given.is_number_integer() || given.get<long long>() < 1 || given.get<long long>() > kMaxColumns)
+        throw std::runtime_error("wardrobe: field 'columns': " + given.dump() + " is not a whole number from 1 to " +
+                                 std::to_string(kMaxColumns));
+    auto length = [&](const char* key, float fallback) {
+        const json v = args.value(key, json(fallback));
+        if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 100))
+            throw std::runtime_error(std::string("wardrobe: field '") + key + "': " + v.dump() + " is not a length from 0 to 100");
+        return v.get<float>();
+    };
+    return {given.get<int>(), length("cell", cell), length("gap", 0.1f), length("pad", 0.1f)};
 }
 
 json badge(const json& row, int n, const json& catalogue) {
@@ -147,13 +158,59 @@ json unlock_pictures(const json& catalogue) {
 
 }  // namespace
 
+namespace {
+[[noreturn]] void refuse(const json& row, const char* field, const std::string& why) {
+    const std::string key = row.contains("key") && row["key"].is_string() ? row["key"].get<std::string>() : "?";
+    fault("category '" + key + "': field '" + field + "': " + why);
+}
+
+long long whole(const json& row, const char* field, long long low, long long high) {
+    const json& v = row[field];
+    if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high)
+        refuse(row, field, v.dump() + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return v.get<long long>();
+}
+
+// Every row is checked once as it is read, so the layout code can trust the table.
+void check_category(const json& row) {
+    if (!row.is_object()) fault("every category is an object, not " + row.dump());
+    for (const char* field : {"key", "folder", "panel", "group", "handler", "icon"})
+        if (!row.contains(field) || !row[field].is_string()) refuse(row, field, "expected a text");
+    for (const char* field : {"array", "pos_array", "scale_array"})
+        if (row.contains(field) && !row[field].is_string()) refuse(row, field, "expected a text");
+    for (const char* field : {"positions", "scales"})
+        if (row.contains(field) && !row[field].is_object()) refuse(row, field, "expected an object");
+    if (!row.contains("count")) refuse(row, "count", "is missing");
+    const long long count = whole(row, "count", 0, kMaxItems);
+    for (const char* field : {"video", "coin"}) {
+        if (!row.contains(field)) continue;
+        if (!row[field].is_array()) refuse(row, field, "expected a list of item numbers");
+        for (const auto& n : row[field])
+            if (!n.is_number_integer() || n.get<long long>() < 1 || n.get<long long>() > count)
+                refuse(row, field, "item " + n.dump() + " is not between 1 and the count");
+    }
+    // Folder and icon pattern become resource paths: they must stay inside the resources folder.
+    const std::string folder = row["folder"].get<std::string>();
+    if (!tw::Resources::safe_path(folder) || folder.find('/') != std::string::npos)
+        refuse(row, "folder", "'" + folder + "' is not a plain folder name inside the resources");
+    const std::string icon = row["icon"].get<std::string>();
+    if (icon.find("{n}") == std::string::npos) refuse(row, "icon", "the icon pattern has no {n}");
+    if (!tw::Resources::safe_path(folder + "_icon/" + icon)) refuse(row, "icon", "'" + icon + "' leaves the resources folder");
+}
+}  // namespace
+
 json read_catalogue(const std::filesystem::path& data_dir) {
-    const auto file = data_dir / "catalogue.json";
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("categories") || !doc["categories"].is_array())
-        throw std::runtime_error(file.string() + ": expected {\"categories\": [...]}");
+    json doc;
+    try {
+        doc = tw::read_json_file(data_dir / "catalogue.json");
+    } catch (const tw::JsonFileError& e) {
+        throw std::runtime_error(e.what());
+    }
+    if (!doc.is_object() || !doc.contains("categories") || !doc["categories"].is_array())
+        throw std::runtime_error((data_dir / "catalogue.json").string() + ": expected {\"categories\": [...]}");
+    if (doc.contains("coin_price") && !doc["coin_price"].is_number_integer()) fault("field 'coin_price': expected a whole number");
+    if (doc.contains("coin_price")) whole(doc, "coin_price", 0, 1'000'000);
+    for (const auto& row : doc["categories"]) check_category(row);
     return doc;
 }
 

@@ -19,7 +19,7 @@ HouseAds& HouseAds::main() {
     return ads;
 }
 
-void ScriptedPresenter::rewarded(std::function<void(bool)> done) {
+void ScriptedPresenter::rewarded(std::function<void(bool)> done, const Reward&) {
     pending_ = std::move(done);
     answer_ = next == Rewarded::Complete;
     asked_at_ = Clock::main().frame();
@@ -51,16 +51,19 @@ void HouseAds::show_interstitial() {
     if (presenter_) presenter_->interstitial();
 }
 
-void HouseAds::show_rewarded(RewardedCallback done) {
+void HouseAds::show_rewarded(RewardedCallback done, const Reward& reward) {
     ++rewarded_requests_;
+    last_reward_ = reward;
     if (!presenter_) {
         if (done) done(false, "house");
         return;
     }
-    presenter_->rewarded([done = std::move(done)](bool completed) {
-        Log::line(std::string("rewarded video ") + (completed ? "completed" : "not completed"));
-        if (done) done(completed, "house");
-    });
+    presenter_->rewarded(
+        [done = std::move(done)](bool completed) {
+            Log::line(std::string("rewarded video ") + (completed ? "completed" : "not completed"));
+            if (done) done(completed, "house");
+        },
+        reward);
 }
 
 void HouseAds::show_banner(bool visible) { banner_ = visible; }

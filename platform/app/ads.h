@@ -11,12 +11,18 @@ namespace tw {
 /// Called on the main thread when a rewarded video closes.
 using RewardedCallback = std::function<void(bool completed, const std::string& advertiser)>;
 
+/// What a rewarded video gives the player, told on the video screen before it plays.
+struct Reward {
+    std::string words;    ///< "50 coins", "this dress"
+    std::string picture;  ///< resource path of a picture of it (an item's icon), or empty
+};
+
 class AdsService {
 public:
     virtual ~AdsService() = default;
     virtual void initialize() = 0;
     virtual void show_interstitial() = 0;
-    virtual void show_rewarded(RewardedCallback done) = 0;
+    virtual void show_rewarded(RewardedCallback done, const Reward& reward) = 0;
     virtual void show_banner(bool visible) = 0;
     virtual bool initialized() const = 0;
 
@@ -32,7 +38,7 @@ public:
     virtual ~AdPresenter() = default;
     virtual void interstitial() = 0;
     /// Must call `done(completed)` later, on the main thread (never from inside this call).
-    virtual void rewarded(std::function<void(bool completed)> done) = 0;
+    virtual void rewarded(std::function<void(bool completed)> done, const Reward& reward) = 0;
     virtual void update() {}
 };
 
@@ -41,7 +47,7 @@ class ScriptedPresenter : public AdPresenter {
 public:
     Rewarded next = Rewarded::Complete;
     void interstitial() override {}
-    void rewarded(std::function<void(bool)> done) override;
+    void rewarded(std::function<void(bool)> done, const Reward& reward) override;
     void update() override;
 
 private:
@@ -55,7 +61,7 @@ public:
     void initialize() override;
     bool initialized() const override { return initialized_; }
     void show_interstitial() override;
-    void show_rewarded(RewardedCallback done) override;
+    void show_rewarded(RewardedCallback done, const Reward& reward) override;
     void show_banner(bool visible) override;
 
     /// Called once per frame by the engine (delivers callbacks).
@@ -66,6 +72,8 @@ public:
     int interstitial_requests() const { return interstitial_requests_; }
     int interstitials_shown() const { return interstitials_shown_; }
     int rewarded_requests() const { return rewarded_requests_; }
+    /// The reward of the last video asked for.
+    const Reward& last_reward() const { return last_reward_; }
     bool banner_visible() const { return banner_; }
 
     static constexpr double kQuietStart = 60;  ///< seconds after launch with no interstitial
@@ -78,6 +86,7 @@ private:
     bool initialized_ = false, banner_ = false;
     int interstitial_requests_ = 0, interstitials_shown_ = 0, rewarded_requests_ = 0;
     double last_shown_ = -1;
+    Reward last_reward_;
 };
 
 }  // namespace tw

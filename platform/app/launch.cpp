@@ -1,5 +1,6 @@
 #include "launch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -93,18 +94,29 @@ int run_headless(const LaunchOptions& o) {
         std::fprintf(stderr, "%s\n", ex.what());
         return 2;
     }
+    if (!SceneManager::main().current()) {
+        std::fprintf(stderr, "the first scene could not be built; nothing to play\n");
+        engine.shutdown();
+        return 2;
+    }
+    int code = 0;
     if (o.script.empty()) {
         // Nothing to drive: a headless run plays ten seconds and stops.
         for (int i = 0; i < 600; ++i) engine.frame();
-        engine.shutdown();
-        return 0;
+    } else {
+        for (int frames = driver.run_until_wait(); !driver.finished() || frames > 0; frames = driver.run_until_wait()) {
+            for (int i = 0; i < frames; ++i) engine.frame();
+        }
+        driver.print_summary();
+        code = driver.exit_code();
     }
-    for (int frames = driver.run_until_wait(); !driver.finished() || frames > 0; frames = driver.run_until_wait()) {
-        for (int i = 0; i < frames; ++i) engine.frame();
+    // A scene that could not be built is a broken game, whatever the script checked.
+    if (engine.scenes_refused() > 0) {
+        std::fprintf(stderr, "%d scene load(s) refused (see the log)\n", engine.scenes_refused());
+        code = std::max(code, 1);
     }
-    driver.print_summary();
     engine.shutdown();
-    return driver.exit_code();
+    return code;
 }
 
 int check_all_scenes(const LaunchOptions& o) {

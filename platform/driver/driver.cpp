@@ -111,6 +111,21 @@ void Driver::set_screenshot(std::function<bool(const std::filesystem::path&, std
 }
 
 bool Driver::load(const std::filesystem::path& script, std::string& error) {
+    // A folder reads as an empty script that passes, a device as an endless one: both are refused.
+    std::error_code ec;
+    const auto status = std::filesystem::status(script, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = script.string() + ": cannot read the script";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = script.string() + ": the script is not a regular file";
+        return false;
+    }
+    if (std::filesystem::file_size(script, ec) > kMaxScriptBytes || ec) {
+        error = script.string() + ": the script is larger than " + std::to_string(kMaxScriptBytes >> 10) + " KiB";
+        return false;
+    }
     std::ifstream in(script);
     if (!in) {
         error = script.string() + ": cannot read the script";
@@ -204,6 +219,15 @@ bool Driver::execute(const std::vector<std::string>& w, const std::string&, int&
             Input::main().pointer_move(finger, p);
         }
         frames = 1;
+    } else if (cmd == "drag") {
+        double v[5] = {0, 0, 0, 0, 0.5};
+        if (!need(5, "drag X1 Y1 X2 Y2 [SECONDS]")) return false;
+        for (std::size_t i = 0; i < 5 && i + 1 < w.size(); ++i)
+            if (!parse_double(w[i + 1], v[i])) return parse_error("drag needs X1 Y1 X2 Y2 and seconds"), false;
+        if (v[4] < 0 || v[4] > 60) return parse_error("drag takes 0 to 60 seconds"), false;
+        drag({static_cast<float>(v[0]), static_cast<float>(v[1])}, {static_cast<float>(v[2]), static_cast<float>(v[3])},
+             v[4]);
+        frames = 1;
     } else if (cmd == "up") {
         int finger = 0;
         if (w.size() > 1 && !parse_int(w[1], finger)) return parse_error("finger must be a number"), false;
@@ -282,6 +306,17 @@ bool Driver::tap(const std::string& name, int& frames) {
     return true;
 }
 
+// The finger goes down, moves the same distance every frame and lifts at the end, as a swipe does.
+void Driver::drag(Vec2 from, Vec2 to, double seconds) {
+    Input::main().pointer_down(0, from);
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        after_frame_.push_back([from, to, t] { Input::main().pointer_move(0, from + (to - from) * t); });
+    }
+    after_frame_.push_back([] { Input::main().pointer_up(0); });
+}
+
 bool Driver::reveal(const std::string& name, int& frames) {
     GameObject* o = SceneManager::main().find_path(name, true);
     if (!o || !o->active_in_hierarchy()) return fail("reveal " + name + ": no such active object"), false;
@@ -315,6 +350,8 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     if (kind == "ads") {
         if (arg == "interstitials") return std::to_string(HouseAds::main().interstitial_requests());
         if (arg == "rewarded") return std::to_string(HouseAds::main().rewarded_requests());
+        if (arg == "reward") return HouseAds::main().last_reward().words;
+        if (arg == "reward_picture") return HouseAds::main().last_reward().picture;
         known = false;
         return std::nullopt;
     }
@@ -332,7 +369,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     }
     static const std::vector<std::string> object_queries{"active", "shown", "sprite", "text", "pos", "scale",
                                                           "color", "interactable", "children", "playing", "volume",
-                                                          "particles", "emitting"};
+                                                          "particles", "emitting", "pressed", "scroll"};
     if (std::find(object_queries.begin(), object_queries.end(), kind) == object_queries.end()) {
         known = false;
         return std::nullopt;
@@ -371,6 +408,14 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         if (!e) return std::string("missing");
         if (kind == "emitting") return e->is_playing() ? "true" : "false";
         return std::to_string(e->particles().size());
+    }
+    if (kind == "pressed") {
+        auto* b = o->get<Button>();
+        return b ? show_float(b->press_look()) : "missing";
+    }
+    if (kind == "scroll") {
+        auto* sv = o->get<ScrollView>();
+        return sv ? show_float(sv->vertical_position()) : "missing";
     }
     auto* a = o->get<AudioSource>();
     if (!a) return std::string("missing");

@@ -4,6 +4,7 @@
 //   wait SECONDS | frames N              advance the game (round(SECONDS x 60) frames)
 //   tap NAME | reveal NAME | tap_at X Y  tap through the normal input path
 //   down X Y [F] | move X Y [F] | up [F] touches (finger 0 is the primary pointer)
+//   drag X1 Y1 X2 Y2 [SECONDS]           a swipe: down, even moves every frame (0.5 s), up
 //   pref set KEY VALUE | gm set FIELD VALUE | load INDEX | ads rewarded complete|abort|nofill
 //   field set NAME Type.field VALUE      writes a described field (VALUE as a scene file writes it)
 //   expect QUERY OP VALUE                OP: == != < <= > >= ~= !~ contains
@@ -15,11 +16,14 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "../core/math.h"
 
 namespace tw {
 
@@ -37,7 +41,9 @@ public:
     /// Writes a PNG of the current frame; installed by the drawing back end.
     static void set_screenshot(std::function<bool(const std::filesystem::path&, std::string& error)> shot);
 
-    /// Reads the script; false (with a message) when the file cannot be read.
+    /// Bytes a play script may hold (the longest is a few kilobytes).
+    static constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+    /// Reads the script; false (with a message) when it cannot be read, is no regular file or is too large.
     bool load(const std::filesystem::path& script, std::string& error);
 
     /// Executes lines until the script needs frames to pass; returns how many
@@ -59,6 +65,7 @@ private:
     void parse_error(const std::string& message);
     bool tap(const std::string& name, int& frames);
     bool reveal(const std::string& name, int& frames);
+    void drag(Vec2 from, Vec2 to, double seconds);
     std::string where() const;
 
     std::filesystem::path file_;

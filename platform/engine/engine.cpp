@@ -46,13 +46,15 @@ void Engine::start(const EngineOptions& o) {
     loader.set_data_dir(o.data_dir);
     auto& scenes = SceneManager::main();
     scenes.set_name_lookup([](std::string_view name) { return SceneLoader::main().index_of(name); });
-    scenes.set_builder([](int index) -> std::unique_ptr<Scene> {
+    scenes_refused_ = 0;
+    scenes.set_builder([this](int index) -> std::unique_ptr<Scene> {
         try {
             Input::main().forget_objects();
             PointerRouter::main().reset();
             Physics::main().reset();
             return SceneLoader::main().build(index);
         } catch (const std::exception& e) {
+            ++scenes_refused_;
             Log::line(std::string("scene refused: ") + e.what());
             return nullptr;
         }

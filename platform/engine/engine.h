@@ -42,9 +42,13 @@ public:
     void set_paused(bool paused);
     bool paused() const { return paused_; }
 
+    /// Scene loads refused since start() (a broken scene file); a headless run that had any fails.
+    int scenes_refused() const { return scenes_refused_; }
+
     static Engine& main();
 
 private:
+    int scenes_refused_ = 0;
     void start_pending();
     bool paused_ = false;
 };

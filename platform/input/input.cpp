@@ -10,6 +10,7 @@ Input& Input::main() {
 void Input::pointer_down(int finger, Vec2 p) { queue_.push_back({Pending::Down, finger, p}); }
 void Input::pointer_move(int finger, Vec2 p) { queue_.push_back({Pending::Move, finger, p}); }
 void Input::pointer_up(int finger) { queue_.push_back({Pending::Up, finger, {}}); }
+void Input::wheel(Vec2 p, float notches) { queue_.push_back({Pending::Wheel, 0, p, notches}); }
 
 void Input::begin_frame() {
     pressed_ = released_ = false;
@@ -46,6 +47,7 @@ void Input::begin_frame() {
                 }
                 f.position = e.position;
                 break;
+            case Pending::Wheel: break;  // no finger state; the router scrolls what lies under it
             case Pending::Up:
                 if (!f.down) break;
                 f.down = false;

@@ -28,6 +28,8 @@ public:
     void pointer_down(int finger, Vec2 screen);
     void pointer_move(int finger, Vec2 screen);
     void pointer_up(int finger);
+    /// The mouse wheel turned by `notches` (positive: away from the player) with the pointer at `screen`.
+    void wheel(Vec2 screen, float notches);
 
     // --- read by the game during a frame ---
     int touch_count() const { return static_cast<int>(touches_.size()); }
@@ -58,9 +60,10 @@ private:
         Vec2 position, last;
     };
     struct Pending {
-        enum Kind : std::uint8_t { Down, Move, Up } kind;
+        enum Kind : std::uint8_t { Down, Move, Up, Wheel } kind;
         int finger;
         Vec2 position;
+        float notches = 0;  ///< Wheel only
     };
     std::vector<Pending> queue_;
     std::array<Finger, kMaxFingers> fingers_{};

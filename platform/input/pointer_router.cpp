@@ -22,6 +22,7 @@ PointerRouter& PointerRouter::main() {
 }
 
 void PointerRouter::reset() {
+    press_button(nullptr);
     pressed_button_ = pressed_scroll_ = pressed_slider_ = pressed_collider_ = hovered_collider_ = nullptr;
     dragging_ = false;
 }
@@ -72,15 +73,31 @@ GameObject* owner_of(GameObject* hit, auto pick) {
     return nullptr;
 }
 constexpr float kDragStart = 0.12f;  // world units a finger moves before a press becomes a scroll
+constexpr float kWheelStep = 0.8f;   // world units a list moves per wheel notch: about half an item
+constexpr float kStopsOnly = 1.0f;   // world units per second: a touch on a list gliding faster only stops it
 }  // namespace
+
+// The button under the finger shows that it is held; only one at a time.
+// The held look is let go through a liveness check: a whole scene may have gone since the press.
+void PointerRouter::press_button(GameObject* button) {
+    Button* next = button ? button->get<Button>() : nullptr;
+    if (held_look_ != next && Component::alive(held_look_)) held_look_->set_held(false);
+    pressed_button_ = button;
+    held_look_ = next && next->interactable ? next : nullptr;
+    if (held_look_) held_look_->set_held(true);
+}
 
 void PointerRouter::down(Vec2 screen) {
     reset();
     press_at_ = last_ = screen;
     const Vec2 world = View::screen_to_world(screen).xy();
     if (GameObject* ui = ui_hit(world)) {
-        pressed_button_ = owner_of(ui, [](GameObject& o) { return o.get<Button>() != nullptr; });
         pressed_scroll_ = owner_of(ui, [](GameObject& o) { return o.get<ScrollView>() != nullptr; });
+        ScrollView* list = pressed_scroll_ ? pressed_scroll_->get<ScrollView>() : nullptr;
+        const bool was_gliding = list && std::abs(list->glide_speed()) > kStopsOnly;
+        if (list) list->hold();
+        // A finger that catches a gliding list stops it; that touch is not a tap on an item.
+        if (!was_gliding) press_button(owner_of(ui, [](GameObject& o) { return o.get<Button>() != nullptr; }));
         pressed_slider_ = owner_of(ui, [](GameObject& o) { return o.get<Slider>() != nullptr; });
         if (pressed_slider_) pressed_slider_->get<Slider>()->set_from_world_x(world.x);
         return;
@@ -98,7 +115,7 @@ void PointerRouter::move(Vec2 screen) {
         const float moved = std::abs(screen.y - press_at_.y) / ppu;
         if (!dragging_ && moved > kDragStart) {
             dragging_ = true;
-            pressed_button_ = nullptr;  // a scroll is not a tap
+            press_button(nullptr);  // a scroll is not a tap
         }
         if (dragging_) pressed_scroll_->get<ScrollView>()->drag((last_.y - screen.y) / ppu);
     }
@@ -124,7 +141,18 @@ void PointerRouter::up(Vec2 screen) {
     }
     if (pressed_collider_)
         pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_up(); });
+    if (pressed_scroll_)
+        if (auto* list = pressed_scroll_->get<ScrollView>()) list->let_go();
     reset();
+}
+
+void PointerRouter::wheel(Vec2 screen, float notches) {
+    const Vec2 world = View::screen_to_world(screen).xy();
+    GameObject* ui = ui_hit(world);
+    GameObject* owner = ui ? owner_of(ui, [](GameObject& o) { return o.get<ScrollView>() != nullptr; }) : nullptr;
+    if (!owner) return;
+    // Turning the wheel away from the player shows what lies above, as a finger moving down does.
+    owner->get<ScrollView>()->drag(-notches * kWheelStep);
 }
 
 void PointerRouter::route() {
@@ -137,6 +165,7 @@ void PointerRouter::route() {
             case Input::Pending::Down: down(e.position); break;
             case Input::Pending::Move: move(e.position); break;
             case Input::Pending::Up: up(last_); break;
+            case Input::Pending::Wheel: wheel(e.position, e.notches); break;
         }
     }
     if (input.held() && pressed_collider_)

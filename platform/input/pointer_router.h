@@ -29,6 +29,8 @@ private:
     void down(Vec2 screen);
     void move(Vec2 screen);
     void up(Vec2 screen);
+    void wheel(Vec2 screen, float notches);
+    void press_button(GameObject* button);
     GameObject* ui_hit(Vec2 world) const;
     GameObject* collider_hit(Vec2 world) const;
     void pointer_callback(GameObject* o, void (*call)(class Component&));
@@ -38,6 +40,7 @@ private:
     GameObject* pressed_slider_ = nullptr;
     GameObject* pressed_collider_ = nullptr;
     GameObject* hovered_collider_ = nullptr;
+    Button* held_look_ = nullptr;  // the button showing the pressed look
     Vec2 press_at_, last_;
     bool dragging_ = false;
 };

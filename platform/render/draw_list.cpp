@@ -5,6 +5,7 @@
 #include "../fx/particles.h"
 #include "../mesh/mesh_filter.h"
 #include "../scene/scene.h"
+#include "../ui/button.h"
 #include "../ui/image.h"
 #include "../ui/scroll_view.h"
 #include "sprite_renderer.h"
@@ -21,6 +22,12 @@ namespace {
 const ScrollView* clip_of(const GameObject& o) {
     for (const GameObject* p = o.parent(); p; p = p->parent())
         if (auto* sv = p->get<ScrollView>()) return sv;
+    return nullptr;
+}
+
+const Button* press_of(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (auto* b = p->get<Button>()) return b;
     return nullptr;
 }
 
@@ -68,6 +75,7 @@ const std::vector<Drawable>& DrawList::build() {
             Drawable d{Drawable::Kind::Sprite, c, nullptr, 0, index++};
             if (!fill(d, c)) continue;
             d.clip = clip_of(c->object());
+            d.press = press_of(c->object());
             all_.push_back(d);
         }
         version_ = scenes.version();
@@ -83,6 +91,16 @@ const std::vector<Drawable>& DrawList::build() {
         return a.order != b.order ? a.order < b.order : a.tree_index < b.tree_index;
     });
     return visible_;
+}
+
+PressLook press_look(const Drawable& d) {
+    const float look = d.press ? d.press->press_look() : 0;
+    if (look <= 0) return {};
+    // Every screen's buttons answer the same way: 6 % smaller and a little darker while held.
+    const GameObject& o = d.press->object();
+    const Image* image = o.get<Image>();
+    const Vec2 centre = image ? image->world_rect().center : o.world_position().xy();
+    return {1 - 0.06f * look, 1 - 0.18f * look, centre};
 }
 
 bool DrawList::inside_clip(const Drawable& d, Vec2 world) { return !d.clip || d.clip->viewport().contains(world); }

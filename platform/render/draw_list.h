@@ -12,6 +12,7 @@ namespace tw {
 class Component;
 class ScrollView;
 class ParticleEmitter;
+class Button;
 
 struct Drawable {
     enum class Kind : std::uint8_t { Sprite, Image, Text, Particles, Mesh } kind;
@@ -19,7 +20,17 @@ struct Drawable {
     const ScrollView* clip;  ///< the scroll view whose viewport clips it, or null
     int order;
     int tree_index;
+    const Button* press = nullptr;  ///< the button (its own or an ancestor's) whose pressed look it shows
 };
+
+/// How a drawable of a held button is drawn: shrunk towards the button's centre and darkened.
+struct PressLook {
+    float scale = 1;  ///< 1 at rest
+    float shade = 1;  ///< colour multiplier, 1 at rest
+    Vec2 centre;      ///< world point it shrinks towards
+};
+/// The pressed look of a drawable this frame.
+PressLook press_look(const Drawable& d);
 
 class DrawList {
 public:

@@ -27,7 +27,7 @@ void Resources::set_root(std::filesystem::path root) {
 
 bool Resources::safe_path(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    if (path.find(':') != std::string_view::npos) return false;
+    if (path.find(':') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
     std::size_t start = 0;
     while (start <= path.size()) {
         auto end = path.find('/', start);

@@ -8,6 +8,7 @@
 #include "../scenefile/registry.h"
 #include "../time/clock.h"
 #include "../time/invoke.h"
+#include "child_index.h"
 #include "../tween/tween.h"
 #include "component.h"
 
@@ -117,13 +118,9 @@ GameObject* SceneManager::find_path(std::string_view path, bool active_only) con
         slash = path.find('/', start);
         const auto part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (!part.empty() && part[0] == '#') {
-            int index = -1;
-            try {
-                index = std::stoi(std::string(part.substr(1)));
-            } catch (...) {
-                return nullptr;
-            }
-            o = o->child(index);
+            const auto index = child_index(part);
+            if (!index) return nullptr;
+            o = o->child(*index);
         } else {
             o = o->child(part);
         }
@@ -142,6 +139,13 @@ void SceneManager::keep_alive(GameObject& object) {
     GameObject* root = &object;
     while (root->parent()) root = root->parent();
     if (root->scene() == &kept_ || !root->scene()) return;
+    // A scene loaded again would add a second copy at each visit: the one kept first stays the only one.
+    for (auto& kept : kept_.roots())
+        if (kept->name() == root->name()) {
+            root->set_active(false);
+            destroy(*root);
+            return;
+        }
     auto owned = root->scene()->detach_root(root);
     if (owned) kept_.adopt_root(std::move(owned));
 }

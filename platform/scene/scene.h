@@ -70,7 +70,8 @@ public:
     /// Calls f for every object of every loaded scene, in scene order.
     void for_each(const std::function<void(GameObject&)>& f) const;
 
-    /// Moves a root object (or the root it belongs to) into the kept-alive scene.
+    /// Moves a root object (or the root it belongs to) into the kept-alive scene. When a kept-alive
+    /// root of that name exists already (its scene was loaded again), the newcomer is removed instead.
     void keep_alive(GameObject& object);
     /// Copies `original` (its subtree and components) as the last child of `parent` (or a root of the current scene).
     GameObject& instantiate(const GameObject& original, GameObject* parent);

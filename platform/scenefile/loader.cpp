@@ -1,9 +1,12 @@
 #include "loader.h"
 
-#include <fstream>
 #include <algorithm>
+#include <climits>
+#include <unordered_map>
 
+#include "../scene/child_index.h"
 #include "../scene/scene.h"
+#include "json_file.h"
 #include "registry.h"
 
 namespace tw {
@@ -17,13 +20,18 @@ void SceneLoader::set_data_dir(std::filesystem::path data_dir) {
     data_dir_ = std::move(data_dir);
     table_.clear();
     const auto file = data_dir_ / "scenes" / "build.json";
-    std::ifstream in(file);
-    if (!in) throw SceneError(file.string() + ": the build table is missing");
-    auto doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc;
+    try {
+        doc = read_json_file(file);
+    } catch (const JsonFileError& e) {
+        throw SceneError(std::string(e.what()) + " (the build table)");
+    }
     if (!doc.is_object() || !doc["scenes"].is_array()) throw SceneError(file.string() + ": expected {\"scenes\": [...]}");
     for (auto& row : doc["scenes"]) {
-        if (!row["index"].is_number_integer() || !row["name"].is_string() || !row["file"].is_string())
+        if (!row.is_object() || !row["index"].is_number_integer() || !row["name"].is_string() || !row["file"].is_string())
             throw SceneError(file.string() + ": every scene needs index, name and file");
+        if (row["index"].get<long long>() < 0 || row["index"].get<long long>() > 1000)
+            throw SceneError(file.string() + ": field 'index': " + row["index"].dump() + " is not between 0 and 1000");
         table_.push_back({row["index"].get<int>(), row["name"].get<std::string>(),
                           data_dir_ / "scenes" / row["file"].get<std::string>()});
     }
@@ -234,22 +242,21 @@ private:
         return s + ")";
     }
 
-    GameObject* find_path(const std::string& path) const {
-        auto slash = path.find('/');
-        const std::string head = path.substr(0, slash);
-        GameObject* o = nullptr;
-        for (auto& root : scene_.roots()) {
-            walk(*root, [&](GameObject& g) {
-                if (!o && g.name() == head) o = &g;
-            });
-            if (o) break;
-        }
+    /// The first object of each name in scene order, then the kept-alive ones: one walk for the
+    /// whole scene, so that resolving every reference stays linear in the scene's size.
+    void index_names() {
+        auto add = [this](GameObject& g) { by_name_.emplace(g.name(), &g); };
+        for (auto& root : scene_.roots()) walk(*root, add);
         // Beyond this scene only kept-alive objects can be referred to: the current scene is about to go.
-        if (!o)
-            for (auto& root : SceneManager::main().kept().roots())
-                walk(*root, [&](GameObject& g) {
-                    if (!o && g.name() == head) o = &g;
-                });
+        for (auto& root : SceneManager::main().kept().roots()) walk(*root, add);
+        indexed_ = true;
+    }
+
+    GameObject* find_path(const std::string& path) {
+        if (!indexed_) index_names();
+        auto slash = path.find('/');
+        const auto found = by_name_.find(path.substr(0, slash));
+        GameObject* o = found == by_name_.end() ? nullptr : found->second;
         if (!o || slash == std::string::npos) return o;
         return descend(o, path.substr(slash + 1));
     }
@@ -260,11 +267,8 @@ private:
             auto end = rest.find('/', start);
             const std::string part = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (!part.empty() && part[0] == '#') {
-                try {
-                    o = o->child(std::stoi(part.substr(1)));
-                } catch (...) {
-                    return nullptr;
-                }
+                const auto index = child_index(part);
+                o = index ? o->child(*index) : nullptr;
             } else {
                 o = o->child(part);
             }
@@ -333,6 +337,8 @@ private:
     const std::string& label_;
     std::vector<Pending> pending_;
     std::string current_path_;
+    std::unordered_map<std::string, GameObject*> by_name_;
+    bool indexed_ = false;
 };
 
 }  // namespace
@@ -356,13 +362,11 @@ std::unique_ptr<Scene> SceneLoader::build_json(const json& doc, const std::strin
 }
 
 std::unique_ptr<Scene> SceneLoader::build_file(const std::filesystem::path& file, int index, const std::string&) const {
-    std::ifstream in(file);
-    if (!in) throw SceneError(file.string() + ": cannot read the scene file");
     json doc;
     try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw SceneError(file.string() + ": not valid JSON: " + e.what());
+        doc = read_json_file(file);
+    } catch (const JsonFileError& e) {
+        throw SceneError(e.what());
     }
     return build_json(doc, file.string(), index);
 }

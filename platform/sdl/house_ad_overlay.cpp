@@ -14,6 +14,19 @@ constexpr Color kInk{0.29f, 0.145f, 0.27f, 1};
 
 HitBox HouseAdOverlay::close_box() { return {930, 40, 120, 120}; }
 
+// The video screen says what the video gives and shows it: the item's icon or the coins.
+void HouseAdOverlay::draw_reward(Renderer& r) const {
+    const std::string words = reward_.words.empty() ? "a surprise" : reward_.words;
+    r.text("Watch to get", 84, kInk, true, {540, 330}, Align::Center);
+    r.text(words + "!", 104, {0.93f, 0.33f, 0.55f, 1}, true, {540, 460}, Align::Center);
+    const SDL_FRect tile{300, 760, 480, 480};
+    r.fill_round(tile, 90, {1, 1, 1, 0.92f});
+    const Sprite* picture = reward_.picture.empty() ? nullptr : Resources::main().sprite(reward_.picture);
+    if (!r.sprite(picture, {tile.x + 50, tile.y + 50, tile.w - 100, tile.h - 100}))
+        r.sprite(Resources::main().sprite("Video_Badge"), {tile.x + 90, tile.y + 90, tile.w - 180, tile.h - 180});
+    r.text("The video plays by itself", 46, {kInk.r, kInk.g, kInk.b, 0.8f}, false, {540, 1640}, Align::Center);
+}
+
 void HouseAdOverlay::interstitial() {
     if (kind_ == Kind::Rewarded) return;  // a video the player asked for goes first
     kind_ = Kind::Interstitial;
@@ -21,7 +34,7 @@ void HouseAdOverlay::interstitial() {
     pressed_close_ = false;
 }
 
-void HouseAdOverlay::rewarded(std::function<void(bool)> done) {
+void HouseAdOverlay::rewarded(std::function<void(bool)> done, const Reward& reward) {
     if (kind_ == Kind::Rewarded) {
         // One video at a time: the second request is answered "not watched".
         answers_.emplace_back(std::move(done), false);
@@ -29,6 +42,7 @@ void HouseAdOverlay::rewarded(std::function<void(bool)> done) {
     }
     kind_ = Kind::Rewarded;
     done_ = std::move(done);
+    reward_ = reward;
     shown_for_ = 0;
     pressed_close_ = false;
 }
@@ -76,8 +90,9 @@ void HouseAdOverlay::draw(Renderer& r) {
     const bool video = kind_ == Kind::Rewarded;
     const SDL_FRect screen{0, 0, 1080, 1920};
     r.fill(screen, {0.1f, 0.05f, 0.12f, 1});
-    if (!r.sprite(res.sprite(video ? "Ads/House_Rewarded" : "Ads/House_Interstitial"), screen))
-        r.text(video ? "Watch to unlock!" : "Twirl & Squish", 110, {1, 1, 1, 1}, true, {540, 900}, Align::Center);
+    if (!r.sprite(res.sprite(video ? "Ads/House_Rewarded" : "Ads/House_Interstitial"), screen) && !video)
+        r.text("Twirl & Squish", 110, {1, 1, 1, 1}, true, {540, 900}, Align::Center);
+    if (video) draw_reward(r);
     const double limit = video ? kVideoLength : kCloseAfter;
     const int left = static_cast<int>(std::ceil(limit - shown_for_));
     if (left > 0) {

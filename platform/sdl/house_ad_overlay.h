@@ -19,7 +19,7 @@ public:
 
     // --- AdPresenter ---
     void interstitial() override;
-    void rewarded(std::function<void(bool completed)> done) override;
+    void rewarded(std::function<void(bool completed)> done, const Reward& reward) override;
     void update() override;
 
     // --- Overlay ---
@@ -37,11 +37,13 @@ public:
 private:
     enum class Kind { None, Interstitial, Rewarded };
     void finish(bool completed);
+    void draw_reward(Renderer& r) const;
 
     Kind kind_ = Kind::None;
     double shown_for_ = 0;
     bool pressed_close_ = false;
     std::function<void(bool)> done_;
+    Reward reward_;  ///< what the video on screen gives
     std::vector<std::pair<std::function<void(bool)>, bool>> answers_;  ///< delivered in update()
 };
 

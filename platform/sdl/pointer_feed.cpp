@@ -48,6 +48,7 @@ std::optional<PointerEvent> PointerFeed::translate(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             const Vec2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            mouse_at_ = at;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
                 // A finger already holds the primary slot: the mouse waits its turn.
                 if (mouse_down_ || slots_[0].down) return std::nullopt;
@@ -60,8 +61,15 @@ std::optional<PointerEvent> PointerFeed::translate(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || slots_[0].down) return std::nullopt;
-            return PointerEvent{PointerEvent::Kind::Move, 0,
-                                {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}};
+            mouse_at_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            return PointerEvent{PointerEvent::Kind::Move, 0, mouse_at_};
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            float notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches == 0) return std::nullopt;
+            return PointerEvent{PointerEvent::Kind::Wheel, 0, mouse_at_, notches};
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: return finger(e.tfinger, e.type);

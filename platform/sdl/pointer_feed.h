@@ -13,9 +13,10 @@
 namespace tw::sdl {
 
 struct PointerEvent {
-    enum class Kind { Down, Move, Up } kind;
+    enum class Kind { Down, Move, Up, Wheel } kind;
     int finger;      ///< 0 is the primary pointer (the mouse, or the first finger down)
-    Vec2 position;   ///< logical canvas pixels
+    Vec2 position;   ///< logical canvas pixels (for the wheel: where the mouse was last seen)
+    float notches = 0;  ///< Wheel: positive turned away from the player
 };
 
 class PointerFeed {
@@ -46,6 +47,7 @@ private:
 
     std::array<Slot, 10> slots_{};
     bool mouse_down_ = false;
+    Vec2 mouse_at_;  // canvas pixels; SDL reports the wheel without a position in them
 };
 
 }  // namespace tw::sdl

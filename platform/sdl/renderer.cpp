@@ -102,12 +102,19 @@ Renderer::~Renderer() {
         if (picture.texture) SDL_DestroyTexture(picture.texture);
 }
 
-SDL_FPoint Renderer::to_screen(Vec2 w) const { return {origin_.x + w.x * ppu_, origin_.y - w.y * ppu_}; }
+// A held button's drawables shrink towards its centre (look_ is at rest for everything else).
+SDL_FPoint Renderer::to_screen(Vec2 w) const {
+    const Vec2 p = look_.centre + (w - look_.centre) * look_.scale;
+    return {origin_.x + p.x * ppu_, origin_.y - p.y * ppu_};
+}
 
 SDL_FRect Renderer::to_screen(const Rect& r) const {
     const SDL_FPoint top_left = to_screen(Vec2{r.left(), r.top()});
-    return {top_left.x, top_left.y, 2 * r.half.x * ppu_, 2 * r.half.y * ppu_};
+    const float k = ppu_ * look_.scale;
+    return {top_left.x, top_left.y, 2 * r.half.x * k, 2 * r.half.y * k};
 }
+
+Color Renderer::shaded(Color c) const { return {c.r * look_.shade, c.g * look_.shade, c.b * look_.shade, c.a}; }
 
 void Renderer::draw_scene() {
     ++frame_;
@@ -141,6 +148,7 @@ void Renderer::set_clip(const Drawable& d) {
 void Renderer::draw(const Drawable& d) {
     set_clip(d);
     if (d.clip && (clip_.w <= 0 || clip_.h <= 0)) return;
+    look_ = press_look(d);
     switch (d.kind) {
         case Drawable::Kind::Sprite: draw_sprite(*static_cast<SpriteRenderer*>(d.component)); break;
         case Drawable::Kind::Image: draw_image(*static_cast<Image*>(d.component)); break;
@@ -148,6 +156,7 @@ void Renderer::draw(const Drawable& d) {
         case Drawable::Kind::Particles: draw_particles(*static_cast<ParticleEmitter*>(d.component)); break;
         case Drawable::Kind::Mesh: draw_mesh(*static_cast<MeshRenderer*>(d.component)); break;
     }
+    look_ = {};
 }
 
 SDL_Texture* Renderer::texture(const Sprite& sprite) {
@@ -184,7 +193,7 @@ void Renderer::draw_sprite(const SpriteRenderer& s) {
     int flip = SDL_FLIP_NONE;
     if (s.flip_x != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    tint(t, s.color);
+    tint(t, shaded(s.color));
     // World angles turn anticlockwise with y up; SDL turns clockwise with y down.
     SDL_RenderCopyExF(target_, t, nullptr, &dest, -world_rotation_z(o), &centre, static_cast<SDL_RendererFlip>(flip));
 }
@@ -193,7 +202,7 @@ void Renderer::draw_image(const Image& i) {
     if (i.color.a <= 0) return;
     SDL_FRect dest = to_screen(i.world_rect());
     if (!i.sprite) {
-        fill(dest, i.color);
+        fill(dest, shaded(i.color));
         return;
     }
     SDL_Texture* t = texture(*i.sprite);
@@ -203,7 +212,7 @@ void Renderer::draw_image(const Image& i) {
         const float w = i.sprite->width * k, h = i.sprite->height * k;
         dest = {dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, w, h};
     }
-    tint(t, i.color);
+    tint(t, shaded(i.color));
     if (i.sprite->slice > 0) {
         const Vec3 s = i.object().world_scale();
         nine_slice(t, *i.sprite, dest, ppu_ / i.sprite->ppu * std::min(std::abs(s.x), std::abs(s.y)));
@@ -295,10 +304,11 @@ void Renderer::draw_text(const Text& t) {
     if (align == Align::Left) anchor_x = box.left();
     if (align == Align::Right) anchor_x = box.right();
     const SDL_FPoint at = to_screen(Vec2{anchor_x, box.center.y});
-    const float w = p->width * std::abs(scale.x), h = p->height * std::abs(scale.y);
+    const float w = p->width * std::abs(scale.x) * look_.scale, h = p->height * std::abs(scale.y) * look_.scale;
     const float x = align == Align::Left ? at.x : align == Align::Right ? at.x - w : at.x - w / 2;
     const SDL_FRect dest{x, at.y - h / 2, w, h};
     SDL_SetTextureAlphaMod(p->texture, byte(t.color.a));
+    SDL_SetTextureColorMod(p->texture, byte(look_.shade), byte(look_.shade), byte(look_.shade));
     SDL_RenderCopyF(target_, p->texture, nullptr, &dest);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/draw_list.h"
 
 namespace tw {
 struct Sprite;
@@ -97,6 +98,7 @@ private:
     void nine_slice(SDL_Texture* texture, const Sprite& sprite, const SDL_FRect& rect, float border_scale);
     SDL_FRect to_screen(const Rect& world) const;
     SDL_FPoint to_screen(Vec2 world) const;
+    Color shaded(Color c) const;
 
     SDL_Renderer* target_;
     std::unique_ptr<FontBook> fonts_;
@@ -111,6 +113,7 @@ private:
     Vec2 origin_;
     float ppu_ = 192;
     bool clipped_ = false;
+    PressLook look_;  // the drawable being drawn belongs to a held button
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> shape_;  // reused by fill_round
     // Reused by the mesh pass: projected vertices, their depths, the kept triangles far to near.

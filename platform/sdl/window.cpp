@@ -10,6 +10,7 @@
 #include <string>
 
 #include "house_ad_overlay.h"
+#include "save_notice.h"
 #include "mixer_audio.h"
 #include "parental_gate.h"
 #include "platform/app/ads.h"
@@ -72,11 +73,19 @@ void set_icon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+}  // namespace
+
 class Window {
 public:
     explicit Window(const LaunchOptions& o) : options_(o) {}
     ~Window();
     int run();
+    /// Opens the window, starts the game and its services; false (with a message) when it cannot.
+    bool start();
+    /// One displayed frame: every waiting SDL event, the game's step of `seconds`, the picture.
+    void run_frame(double seconds);
+    bool running() const { return running_; }
+    SDL_Window* sdl_window() const { return window_; }
 
 private:
     bool open();
@@ -215,11 +224,12 @@ void Window::release_game_pointers() {
 
 void Window::feed(const PointerEvent& p) {
     if (Overlay* o = front()) {
-        o->pointer(p);
+        if (p.kind != PointerEvent::Kind::Wheel) o->pointer(p);
         return;
     }
     if (Engine::main().paused()) return;
     auto& input = Input::main();
+    if (p.kind == PointerEvent::Kind::Wheel) return input.wheel(p.position, p.notches);
     const auto i = static_cast<std::size_t>(p.finger);
     switch (p.kind) {
         case PointerEvent::Kind::Down:
@@ -232,6 +242,7 @@ void Window::feed(const PointerEvent& p) {
             input.pointer_up(p.finger);
             game_down_[i] = false;
             break;
+        case PointerEvent::Kind::Wheel: break;
     }
 }
 
@@ -299,6 +310,7 @@ void Window::step(double seconds) {
 }
 
 void Window::draw_overlays(Renderer& r) {
+    draw_save_notice(r);
     ads_.draw(r);
     gate_.draw(r);
 }
@@ -315,22 +327,31 @@ bool Window::take_screenshot(const std::filesystem::path& file, std::string& err
     return canvas_->shoot(file, screenshot_width(), error, [this](Renderer& r) { draw_overlays(r); });
 }
 
-int Window::run() {
-    if (!open()) return 2;
-    if (!start_engine()) return 2;
+bool Window::start() {
+    if (!open() || !start_engine()) return false;
     install_services();
     set_icon(window_);
+    return true;
+}
+
+void Window::run_frame(double seconds) {
+    for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+    if (!running_) return;
+    if (!Engine::main().paused()) step(seconds);
+    if (!running_) return;
+    draw();
+}
+
+int Window::run() {
+    if (!start()) return 2;
     const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (running_) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / static_cast<double>(ticks_per_second);
         last = now;
-        for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+        run_frame(elapsed);
         if (!running_) break;
-        if (!Engine::main().paused()) step(elapsed);
-        if (!running_) break;
-        draw();
         // Vsync may be missing (a virtual display): keep to 60 frames a second by hand.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticks_per_second);
         if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
@@ -344,11 +365,15 @@ int Window::run() {
     return exit_code_;
 }
 
-}  // namespace
-
 int run_window(const LaunchOptions& o) {
     Window window(o);
     return window.run();
 }
+
+WindowForTests::WindowForTests(const LaunchOptions& o) : window_(std::make_unique<Window>(o)) {}
+WindowForTests::~WindowForTests() = default;
+bool WindowForTests::start() { return window_->start(); }
+void WindowForTests::frame(double seconds) { window_->run_frame(seconds); }
+SDL_Window* WindowForTests::sdl_window() const { return window_->sdl_window(); }
 
 }  // namespace tw::sdl

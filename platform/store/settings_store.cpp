@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <climits>
 #include <system_error>
+#include <thread>
 
 #include "../core/log.h"
 
@@ -21,41 +24,113 @@ void SettingsStore::close() {
     write_ = nullptr;
     db_ = nullptr;
     values_.clear();
+    unsaved_.clear();
+    cannot_save_ = false;
+    reported_ = false;
 }
 
 namespace {
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+namespace fs = std::filesystem;
 
-std::filesystem::path free_aside_name(const std::filesystem::path& file) {
+int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+fs::path free_aside_name(const fs::path& file) {
     for (int n = 1;; ++n) {
         auto candidate = file;
         candidate += ".corrupt-" + std::to_string(n);
-        if (!std::filesystem::exists(candidate)) return candidate;
+        if (!fs::exists(candidate)) return candidate;
     }
+}
+
+fs::path with_suffix(const fs::path& file, const char* suffix) {
+    auto p = file;
+    p += suffix;
+    return p;
+}
+
+// A SQLite URI for the file that tells SQLite nobody changes it while it is
+// open: the only way to read a WAL store in a folder where its -shm file
+// cannot be made.
+std::string immutable_uri(const fs::path& file) {
+    std::string uri = "file:";
+    for (char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+int clamp_to_int(sqlite3_int64 v) {
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
 }  // namespace
 
-bool SettingsStore::open_file(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        close();
-        return false;
+// Busy is not damage, and neither is a folder or disk that refuses writes:
+// only SQLite's own verdict that the bytes are not a sound database is.
+SettingsStore::Outcome SettingsStore::classify(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK: return Outcome::ok;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Outcome::busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Outcome::damaged;
+        default: return Outcome::unwritable;
     }
-    sqlite3_busy_timeout(db_, 200);
-    // quick_check reads every page header, so a damaged file is caught now, not mid-game.
+}
+
+SettingsStore::Outcome SettingsStore::open_file(const fs::path& file) {
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) rc = SQLITE_READONLY;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, kWritePatienceMs);
+        rc = check_health();
+    }
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)"})
+        if (rc == SQLITE_OK) rc = exec(db_, sql);
+    if (rc == SQLITE_OK && !prepare()) rc = sqlite3_errcode(db_);
+    if (rc == SQLITE_OK) rc = load_all();
+    if (rc != SQLITE_OK) close_connection();
+    return classify(rc);
+}
+
+SettingsStore::Outcome SettingsStore::open_read_only(const fs::path& file) {
+    if (!fs::exists(file)) return Outcome::unopenable;
+    for (bool immutable : {false, true}) {
+        const std::string name = immutable ? immutable_uri(file) : file.string();
+        // An immutable reading skips the -wal file, so it is only safe when there is none.
+        if (immutable && fs::exists(with_suffix(file, "-wal"))) break;
+        int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db_, kWritePatienceMs);
+            rc = check_health();
+        }
+        if (rc == SQLITE_OK) rc = load_all();
+        if (rc == SQLITE_OK) return Outcome::ok;
+        close_connection();
+        if (classify(rc) == Outcome::damaged) return Outcome::damaged;
+    }
+    return Outcome::unopenable;
+}
+
+// quick_check reads every page header, so a damaged file is caught now, not mid-game.
+int SettingsStore::check_health() {
     sqlite3_stmt* check = nullptr;
-    bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                   sqlite3_step(check) == SQLITE_ROW &&
-                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    sqlite3_finalize(check);
-    healthy = healthy && exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=NORMAL") &&
-              exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)") &&
-              prepare();
-    if (!healthy) {
-        close();
-        return false;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check);
+        if (rc == SQLITE_ROW) {
+            const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            rc = verdict && std::string_view(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+        }
     }
-    load_all();
-    return true;
+    sqlite3_finalize(check);
+    return rc;
 }
 
 bool SettingsStore::prepare() {
@@ -63,38 +138,70 @@ bool SettingsStore::prepare() {
                               -1, &write_, nullptr) == SQLITE_OK;
 }
 
-void SettingsStore::load_all() {
+int SettingsStore::load_all() {
     values_.clear();
     sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &read, nullptr) != SQLITE_OK) return;
-    while (sqlite3_step(read) == SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &read, nullptr);
+    // A store file that never got its table (made read-only while empty) holds nothing yet.
+    if (rc != SQLITE_OK) return sqlite3_errcode(db_) == SQLITE_ERROR ? SQLITE_OK : rc;
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
         const int bytes = sqlite3_column_bytes(read, 0);
-        values_[std::string(key, static_cast<std::size_t>(bytes))] = sqlite3_column_int(read, 1);
+        const sqlite3_int64 stored = sqlite3_column_int64(read, 1);
+        std::string name(key ? key : "", static_cast<std::size_t>(key ? bytes : 0));
+        if (clamp_to_int(stored) != stored)
+            Log::line("settings store: '" + name + "' holds " + std::to_string(stored) +
+                      ", beyond what the game counts; it reads as " + std::to_string(clamp_to_int(stored)));
+        values_[std::move(name)] = clamp_to_int(stored);
     }
     sqlite3_finalize(read);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-bool SettingsStore::open(const std::filesystem::path& file) {
+void SettingsStore::close_connection() {
+    if (write_) sqlite3_finalize(write_);
+    if (db_) sqlite3_close(db_);
+    write_ = nullptr;
+    db_ = nullptr;
+}
+
+bool SettingsStore::set_aside(const fs::path& file) {
+    const auto aside = free_aside_name(file);
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec) {
+        Log::line("settings store " + file.string() + " is damaged and could not be moved out of the way (" +
+                  ec.message() + ")");
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(with_suffix(file, suffix), ec);
+    Log::line("settings store " + file.string() + " is damaged; set it aside as " + aside.string() +
+              " and started a fresh one");
+    return true;
+}
+
+bool SettingsStore::open(const fs::path& file) {
     close();
     file_ = file;
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (open_file(file)) return true;
-    if (std::filesystem::exists(file)) {
-        const auto aside = free_aside_name(file);
-        std::filesystem::rename(file, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            auto extra = file;
-            extra += suffix;
-            std::filesystem::remove(extra, ec);
-        }
-        Log::line("settings store " + file.string() + " could not be read; set it aside as " + aside.string() +
-                  " and started a fresh one");
-        if (open_file(file)) return true;
+    fs::create_directories(file.parent_path(), ec);
+    Outcome outcome = open_file(file);
+    // Another copy of the game (or a backup tool) may hold a lock for a while: wait for it.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenPatienceMs);
+    while (outcome == Outcome::busy && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        outcome = open_file(file);
     }
-    Log::line("settings store " + file.string() + " cannot be opened; settings last only until the game closes");
+    if (outcome == Outcome::damaged && set_aside(file)) outcome = open_file(file);
+    if (outcome == Outcome::ok) return true;
+    if (outcome != Outcome::damaged && open_read_only(file) == Outcome::ok) {
+        cannot_save_ = true;
+        report_saving_fails(outcome == Outcome::busy ? "it is kept busy by another program" : "it cannot be written");
+        return true;
+    }
     open_in_memory();
+    cannot_save_ = true;
+    report_saving_fails("it cannot be opened");
     return false;
 }
 
@@ -112,14 +219,46 @@ int SettingsStore::get(std::string_view key) const {
 
 bool SettingsStore::has(std::string_view key) const { return values_.count(std::string(key)) > 0; }
 
-void SettingsStore::set(std::string_view key, int value) {
-    values_[std::string(key)] = value;
-    if (!write_) return;
+void SettingsStore::report_saving_fails(std::string_view why) {
+    if (reported_) return;
+    reported_ = true;
+    Log::line("settings store " + file_.string() + ": progress cannot be saved (" + std::string(why) +
+              "); play goes on, and what is earned lasts until the game closes");
+}
+
+bool SettingsStore::write_through(const std::string& key, int value) {
+    if (!write_) return false;
     // Keys are bound, never spliced into the SQL.
     sqlite3_bind_text(write_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(write_, 2, value);
-    if (sqlite3_step(write_) != SQLITE_DONE) Log::line("settings store: could not write '" + std::string(key) + "'");
+    const bool done = sqlite3_step(write_) == SQLITE_DONE;
     sqlite3_reset(write_);
+    return done;
+}
+
+// Changes that a full disk or a lock refused earlier go first, oldest key order
+// does not matter: each row holds the latest value.
+void SettingsStore::retry_unsaved() {
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        if (!write_through(*it, values_[*it])) return;
+        it = unsaved_.erase(it);
+    }
+    if (reported_ && !cannot_save_) {
+        reported_ = false;
+        Log::line("settings store " + file_.string() + ": saving works again; every change is kept");
+    }
+}
+
+void SettingsStore::set(std::string_view key, int value) {
+    std::string name(key);
+    values_[name] = value;
+    if (cannot_save_) {
+        unsaved_.insert(std::move(name));
+        return;
+    }
+    unsaved_.insert(name);
+    retry_unsaved();
+    if (!unsaved_.empty()) report_saving_fails("writing to it fails");
 }
 
 }  // namespace tw

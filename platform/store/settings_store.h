@@ -1,9 +1,16 @@
 // The settings store: integers by string key, kept in SQLite. Every write is
 // committed at once (WAL, synchronous NORMAL: it survives the process being
 // killed at any moment; only a power cut can lose the last writes).
+//
+// A store that is busy (another copy of the game holds a lock) is waited
+// for; a store that cannot be written (read-only folder or file, full disk)
+// is still read, and the changes it could not keep are retried at the next
+// change and reported once. Only a file that SQLite itself finds damaged is
+// set aside.
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,34 +27,61 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    /// Opens (or creates) the store file. A corrupt or unreadable file is set
-    /// aside under a new name with a log line, and a fresh store starts.
-    /// Returns false only when no store could be opened at all (then it works in memory).
+    /// Opens (or creates) the store file, waiting up to `kOpenPatienceMs` for
+    /// a lock another process holds. A damaged file is set aside under a new
+    /// name with a log line, and a fresh store starts. A file that can only
+    /// be read is read, and saving is reported as failing. Returns false only
+    /// when the saved values could not be read at all (then it works in memory).
     bool open(const std::filesystem::path& file);
     /// A store that lives in memory only (tests, or when the disk fails).
     void open_in_memory();
     void close();
 
-    /// The integer under `key`; 0 when it was never written.
+    /// The integer under `key`; 0 when it was never written. A stored value
+    /// beyond the int range reads as the nearest int (with a log line at open).
     int get(std::string_view key) const;
-    /// Writes and commits the integer under `key`.
+    /// Writes and commits the integer under `key`; changes an earlier write
+    /// could not keep are retried first.
     void set(std::string_view key, int value);
     bool has(std::string_view key) const;
 
+    /// True while some change is only in memory because the file cannot be
+    /// written (the window shows a notice for the grown-up meanwhile).
+    bool saving_fails() const { return !unsaved_.empty() || cannot_save_; }
+    /// Keys whose latest value is not on disk yet.
+    const std::set<std::string>& unsaved() const { return unsaved_; }
+
     const std::filesystem::path& file() const { return file_; }
+
+    /// Milliseconds open() waits for a lock before giving up on the file for now.
+    static constexpr int kOpenPatienceMs = 10000;
+    /// Milliseconds one write waits for a lock (the change is retried later if it times out).
+    static constexpr int kWritePatienceMs = 1000;
 
     static SettingsStore& main();
 
 private:
-    bool open_file(const std::filesystem::path& file);
+    enum class Outcome { ok, busy, damaged, unwritable, unopenable };
+    static Outcome classify(int sqlite_code);
+    Outcome open_file(const std::filesystem::path& file);
+    Outcome open_read_only(const std::filesystem::path& file);
+    int check_health();
     bool prepare();
-    void load_all();
+    int load_all();
+    void close_connection();
+    bool set_aside(const std::filesystem::path& file);
+    bool write_through(const std::string& key, int value);
+    void retry_unsaved();
+    void report_saving_fails(std::string_view why);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* write_ = nullptr;
     std::filesystem::path file_;
     // Reads come from memory; the file is written through on every set.
     std::unordered_map<std::string, int> values_;
+    std::set<std::string> unsaved_;
+    bool cannot_save_ = false;  ///< the file was opened read-only (or not at all) for this run
+    bool reported_ = false;     ///< the grown-ups were told that saving fails
 };
 
 }  // namespace tw

@@ -11,7 +11,19 @@ public:
     bool interactable = true;  ///< a disabled button still covers what lies behind it
     Event on_click;            ///< handlers called on a tap (press and release over the button)
 
+    /// The pointer holds the button down (set by the pointer router).
+    void set_held(bool held) { held_ = held; }
+    bool held() const { return held_; }
+    /// How far the pressed look is in: 0 at rest, 1 fully pressed; it follows `held` within a few frames.
+    float press_look() const { return look_; }
+
+    void update() override;
+    void on_disable() override;
     static void describe(TypeBuilder<Button>& t);
+
+private:
+    bool held_ = false;
+    float look_ = 0;
 };
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 
 #include "../scene/object.h"
 #include "../scene/scene.h"
+#include "../time/clock.h"
 
 namespace tw {
 
@@ -37,7 +38,45 @@ void ScrollView::apply() {
     c->set_position({0, view_h / 2 + (1 - position_) * extra, c->position().z});
 }
 
+namespace {
+constexpr double kSpeedWindow = 0.1;   // seconds of finger travel that set the fling's speed
+constexpr float kGlideTime = 0.325f;   // seconds for a glide to lose about two thirds of its speed
+constexpr float kGlideStop = 0.05f;    // world units per second below which a glide ends
+}  // namespace
+
+void ScrollView::hold() {
+    held_ = true;
+    glide_ = 0;
+    travel_ = 0;
+    sample_count_ = 0;
+}
+
+void ScrollView::let_go() {
+    if (!held_) return;
+    held_ = false;
+    // The speed over the last tenth of a second: a finger that stopped before lifting flings nothing.
+    const double now = Clock::main().now();
+    glide_ = 0;
+    for (std::size_t i = 0; i < sample_count_; ++i) {
+        const Sample& s = samples_[i];
+        if (now - s.time > kSpeedWindow + 1e-6) continue;
+        const double span = now - s.time;
+        if (span > 0) glide_ = static_cast<float>((travel_ - s.travel) / span);
+        break;
+    }
+}
+
+void ScrollView::glide(float seconds) {
+    if (glide_ == 0 || seconds <= 0) return;
+    const float before = position_;
+    drag(glide_ * seconds);
+    glide_ *= std::exp(-seconds / kGlideTime);
+    // At either end, or slow enough, the list comes to rest.
+    if (position_ == before || std::abs(glide_) < kGlideStop) glide_ = 0;
+}
+
 void ScrollView::drag(float dy) {
+    if (held_) travel_ += dy;
     GameObject* c = content_object();
     if (!c) return;
     const float extra = std::max(0.0f, c->size.y - object().size.y);
@@ -60,6 +99,19 @@ void ScrollView::reveal(const Rect& r) {
 }
 
 void ScrollView::awake() { apply(); }
-void ScrollView::update() { apply(); }
+void ScrollView::update() {
+    const Clock& clock = Clock::main();
+    if (held_) {
+        // Oldest first; the oldest sample drops out when the record is full.
+        if (sample_count_ == samples_.size()) {
+            std::move(samples_.begin() + 1, samples_.end(), samples_.begin());
+            --sample_count_;
+        }
+        samples_[sample_count_++] = {clock.now(), travel_};
+    } else {
+        glide(static_cast<float>(clock.delta()));
+    }
+    apply();
+}
 
 }  // namespace tw

@@ -2,6 +2,9 @@
 // content, scrolled vertically and clipped to the viewport.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "../scene/component.h"
 #include "../scenefile/registry.h"
 
@@ -20,6 +23,12 @@ public:
     Rect viewport() const;
     /// Scrolls by a drag of `dy` world units (finger moving up = positive).
     void drag(float dy);
+    /// A finger came down on the list: a fling in progress stops where it is.
+    void hold();
+    /// The finger let go: after a drag the list glides on at the finger's last speed and slows down.
+    void let_go();
+    /// World units per second the list is gliding at (0 while held or at rest).
+    float glide_speed() const { return glide_; }
     /// Scrolls so that `rect` (world) is wholly inside the viewport, if the content allows it.
     void reveal(const Rect& rect);
     /// Places the content for the current position (after a layout change).
@@ -31,7 +40,18 @@ public:
 
 private:
     GameObject* content_object() const;
+    void glide(float seconds);
     float position_ = 1;
+    bool held_ = false;
+    float glide_ = 0;
+    // The finger's travel over the last frames while held, to measure its speed at release.
+    struct Sample {
+        double time;
+        float travel;
+    };
+    std::array<Sample, 8> samples_{};
+    std::size_t sample_count_ = 0;
+    float travel_ = 0;
 };
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "../scene/object.h"
+#include "../time/clock.h"
 #include "button.h"
 #include "image.h"
 
@@ -24,6 +25,21 @@ Rect Image::world_rect() const {
     const float w = native.x * std::abs(s.x), h = native.y * std::abs(s.y);
     const Vec3 p = o.world_position();
     return {{p.x + (0.5f - o.pivot.x) * w, p.y + (0.5f - o.pivot.y) * h}, {w / 2, h / 2}};
+}
+
+namespace {
+constexpr float kPressSeconds = 0.06f;    // the look goes in this fast
+constexpr float kReleaseSeconds = 0.12f;  // and springs back a little slower
+}  // namespace
+
+void Button::update() {
+    const float step = static_cast<float>(Clock::main().delta());
+    look_ = held_ ? std::min(1.0f, look_ + step / kPressSeconds) : std::max(0.0f, look_ - step / kReleaseSeconds);
+}
+
+void Button::on_disable() {
+    held_ = false;
+    look_ = 0;
 }
 
 void Button::describe(TypeBuilder<Button>& t) {

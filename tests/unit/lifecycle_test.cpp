@@ -118,6 +118,27 @@ TEST_F(FindTest, find_takes_the_first_active_object_in_scene_order_then_kept_ali
     EXPECT_EQ(scenes.find("Music"), &kept);  // survives the load
 }
 
+TEST_F(FindTest, an_object_kept_alive_by_a_scene_loaded_again_and_again_exists_once) {
+    auto& scenes = tw::SceneManager::main();
+    scenes.set_builder([](int index) {
+        auto scene = std::make_unique<tw::Scene>(index, "splash");
+        scene->add_root("Bg_Sound1");
+        scene->add_root("Logo");
+        return scene;
+    });
+    for (int visit = 0; visit < 50; ++visit) {
+        scenes.load(0);
+        frames(1);
+        scenes.keep_alive(*scenes.current()->roots().front());
+        frames(1);
+    }
+    ASSERT_EQ(scenes.kept().roots().size(), 1u);
+    EXPECT_EQ(scenes.find("Bg_Sound1"), scenes.kept().roots().front().get());
+    int found = 0;
+    scenes.for_each([&](tw::GameObject& o) { found += o.name() == "Bg_Sound1"; });
+    EXPECT_EQ(found, 1);
+}
+
 TEST_F(FindTest, a_template_copy_becomes_the_last_child_and_removal_waits_for_the_frame_end) {
     auto& shelf = make("Shelf");
     shelf.add_child("Old");

@@ -145,7 +145,7 @@ TEST(SdlHouseAds, a_rewarded_video_answers_after_it_closes_in_the_ads_step) {
     for (const Case& c : cases) {
         tw::sdl::HouseAdOverlay ads;
         std::vector<bool> answers;
-        ads.rewarded([&](bool done) { answers.push_back(done); });
+        ads.rewarded([&](bool done) { answers.push_back(done); }, {});
         ads.update();
         EXPECT_TRUE(answers.empty()) << c.what << ": no answer while it shows";
         ads.tick(c.watched);
@@ -160,8 +160,8 @@ TEST(SdlHouseAds, a_rewarded_video_answers_after_it_closes_in_the_ads_step) {
 TEST(SdlHouseAds, a_second_video_asked_for_while_one_shows_is_answered_not_watched) {
     tw::sdl::HouseAdOverlay ads;
     std::vector<int> order;
-    ads.rewarded([&](bool done) { order.push_back(done ? 1 : 10); });
-    ads.rewarded([&](bool done) { order.push_back(done ? 2 : 20); });
+    ads.rewarded([&](bool done) { order.push_back(done ? 1 : 10); }, {});
+    ads.rewarded([&](bool done) { order.push_back(done ? 2 : 20); }, {});
     ads.update();
     ads.tick(6);
     ads.update();

@@ -31,14 +31,6 @@ void gift(cairo_t* cr, double cx, double cy, double s) {
     highlight(cr, cx - w * 0.45, cy - h * 0.3, w * 0.9, h, 0.5);
 }
 
-void big_play_badge(cairo_t* cr, double cx, double cy, double r) {
-    cairo_arc(cr, cx, cy, r + 12, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    cairo_fill(cr);
-    round_tile(cr, cx, cy, r, hex(palette::coral), 6);
-    play_triangle(cr, cx + r * 0.08, cy, r * 0.6, hex(0xFFFFFF));
-}
-
 void interstitial(cairo_t* cr) {
     vertical_gradient(cr, kW, kH, hex(0xD9C2FF), hex(0xFFC6E2));
     sunburst(cr, kW / 2.0, kH * 0.5, kH * 0.8, 22, hex(0xFFFFFF, 0.3));
@@ -53,29 +45,23 @@ void interstitial(cairo_t* cr) {
     dress_picture(cr, 190, 720, 230, hex(palette::sky));
     confetti(cr, 60, 480, 960, 900, 40, 42);
     sparkles(cr, kW, kH * 0.8, 30, hex(0xFFFFFF), 43);
-    tile(cr, 250, 1530, 580, 160, 80, hex(0x5FD89A), 6);
-    label(cr, "Play now!", kW / 2.0, 1608, 78);
+    // Words only, no button shape: nothing on an advert picture answers a tap.
+    word_art(cr, "Play now!", kW / 2.0, 1608, 96, hex(0x5FD89A));
     draw_text(cr, "Free outfits every day", kW / 2.0, 1780, 40, with_alpha(ink(), 0.8), false);
 }
 
+// The words and the reward's picture are drawn over this by the video screen, which knows the reward.
 void rewarded(cairo_t* cr) {
     vertical_gradient(cr, kW, kH, hex(0xBFE6FF), hex(0xC9F5DF));
     sunburst(cr, kW / 2.0, kH * 0.52, kH * 0.8, 22, hex(0xFFFFFF, 0.35));
     bokeh(cr, kW, kH, 24, hex(0xFFFFFF, 0.5), 51);
-    word_art(cr, "Watch to unlock!", kW / 2.0, 300, 108, hex(palette::lemon));
-    draw_text(cr, "A short video opens a new item", kW / 2.0, 440, 46, ink());
-    sunburst(cr, kW / 2.0, 1000, 520, 16, hex(palette::lemon, 0.6));
-    gift(cr, kW / 2.0, 1040, 520);
-    big_play_badge(cr, 790, 1260, 110);
-    for (auto [x, y, r] : {std::tuple{210.0, 1230.0, 48.0}, {290.0, 1340.0, 40.0}, {170.0, 1400.0, 34.0},
-                           {860.0, 760.0, 42.0}, {240.0, 800.0, 30.0}})
+    sunburst(cr, kW / 2.0, 1000, 620, 16, hex(palette::lemon, 0.6));
+    gift(cr, 200, 1420, 220);
+    for (auto [x, y, r] : {std::tuple{880.0, 1400.0, 48.0}, {800.0, 1480.0, 40.0}, {920.0, 1500.0, 34.0},
+                           {860.0, 700.0, 42.0}, {220.0, 700.0, 30.0}})
         coin(cr, x, y, r);
     sparkles(cr, kW, kH * 0.85, 30, hex(0xFFFFFF), 52);
     confetti(cr, 60, 560, 960, 900, 26, 53);
-    rounded_rect(cr, 240, 1560, 600, 130, 65);
-    set_color(cr, hex(0xFFFFFF, 0.75));
-    cairo_fill(cr);
-    label(cr, "Tap to watch", kW / 2.0, 1625, 60);
 }
 
 }  // namespace

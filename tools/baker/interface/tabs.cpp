@@ -29,14 +29,19 @@ tabs::Picture tab_picture(const std::string& folder) {
     throw std::runtime_error("no tab picture for the category folder \"" + folder + "\"");
 }
 
+// The plain button and its chosen twin ("_Equiped"): the same lemon rim and deeper colour as a chosen tab.
 void group_button(const BakeContext& ctx, const std::string& name, const std::function<void(cairo_t*)>& picture) {
-    bake(ctx, "UI/" + name, 112, 112, [&](cairo_t* cr) {
-        round_tile(cr, 56, 54, 48, hex(palette::lilac));
-        cairo_arc(cr, 56, 54, 38, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
-        cairo_fill(cr);
-        picture(cr);
-    });
+    for (const bool chosen : {false, true}) {
+        bake(ctx, "UI/" + name + (chosen ? "_Equiped" : ""), 112, 112, [&](cairo_t* cr) {
+            const Rgba base = hex(palette::lilac);
+            if (chosen) glow_rim(cr, 8, 6, 96, 96, 48, hex(palette::lemon), 96 * 0.07);
+            round_tile(cr, 56, 54, 48, chosen ? darker(base, 0.12) : base);
+            cairo_arc(cr, 56, 54, 38, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 1, 1, 1, chosen ? 0.18 : 0.25);
+            cairo_fill(cr);
+            picture(cr);
+        });
+    }
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+# Runs a command that must fail with a message: -DCMD=<a|b|c> -DEXPECT=<regex>.
+# (PASS_REGULAR_EXPRESSION alone would let a zero exit through.)
+string(REPLACE "|" ";" cmd "${CMD}")
+execute_process(COMMAND ${cmd} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "exit 0, expected a failure\n${out}${err}")
+endif()
+if(NOT "${out}${err}" MATCHES "${EXPECT}")
+  message(FATAL_ERROR "exit ${rc}, but the output does not match '${EXPECT}':\n${out}${err}")
+endif()

@@ -1,0 +1,248 @@
+// The studio's lists in the game's own window, fed real SDL mouse and finger
+// events through the window's event pump: slow and fast drags, a drag that
+// starts on an item, a fling and the mouse wheel all move the list, and only a
+// press that stays put taps an item.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/api.h"
+#include "platform/app/launch.h"
+#include "platform/core/log.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/sdl/window.h"
+#include "platform/ui/scroll_view.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kFrame = 1.0 / 60;
+
+class SdlWindowScroll : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(fs::path(TWIRL_RESOURCES) / "sprites.json")) GTEST_SKIP() << "the art is not baked";
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        tw::Log::set_echo(false);
+        data_ = fs::temp_directory_path() / ("twirl-window-scroll-" + std::to_string(::getpid()));
+        fs::remove_all(data_);
+        tw::LaunchOptions o;
+        o.data_dir = data_;
+        o.resources = TWIRL_RESOURCES;
+        o.game_data = TWIRL_GAME_DATA;
+        o.seed = 1;
+        options_ = o;
+        window_ = std::make_unique<tw::sdl::WindowForTests>(options_);
+        ASSERT_TRUE(window_->start());
+        shell::GameManager::Instance().dress = std::nullopt;
+        tw::SceneManager::main().load(3);
+        frames(130);  // the studio opens the dress list and scrolls it to its top
+        ASSERT_NE(list(), nullptr);
+        ASSERT_FLOAT_EQ(list()->vertical_position(), 1);
+    }
+    void TearDown() override {
+        window_.reset();
+        fs::remove_all(data_);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) window_->frame(kFrame);
+    }
+    static tw::ScrollView* list() {
+        tw::GameObject* panel = tw::find("Dress_Panel");
+        return panel ? panel->get<tw::ScrollView>() : nullptr;
+    }
+    // Window pixels of a canvas point (the renderer maps them back to the canvas).
+    SDL_FPoint window_point(tw::Vec2 canvas) const {
+        int wx = 0, wy = 0;
+        SDL_RenderLogicalToWindow(SDL_GetRenderer(window_->sdl_window()), canvas.x, canvas.y, &wx, &wy);
+        return {static_cast<float>(wx), static_cast<float>(wy)};
+    }
+    // The canvas point at the centre of a named object's picture.
+    static tw::Vec2 canvas_of(const std::string& name) {
+        tw::GameObject* o = tw::find(name);
+        EXPECT_NE(o, nullptr) << name;
+        const tw::Rect r = o->get<tw::Image>()->world_rect();
+        return tw::View::world_to_screen({r.center.x, r.center.y, 0});
+    }
+    Uint32 window_id() const { return SDL_GetWindowID(window_->sdl_window()); }
+
+    void mouse_button(Uint32 type, tw::Vec2 canvas) {
+        const SDL_FPoint p = window_point(canvas);
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = window_id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(p.x);
+        e.button.y = static_cast<Sint32>(p.y);
+        SDL_PushEvent(&e);
+    }
+    void mouse_motion(tw::Vec2 canvas) {
+        const SDL_FPoint p = window_point(canvas);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = window_id();
+        e.motion.x = static_cast<Sint32>(p.x);
+        e.motion.y = static_cast<Sint32>(p.y);
+        SDL_PushEvent(&e);
+    }
+    void finger(Uint32 type, tw::Vec2 canvas) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 3;
+        e.tfinger.fingerId = 11;
+        e.tfinger.windowID = window_id();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_->sdl_window(), &w, &h);
+        const SDL_FPoint p = window_point(canvas);
+        e.tfinger.x = p.x / static_cast<float>(w);
+        e.tfinger.y = p.y / static_cast<float>(h);
+        SDL_PushEvent(&e);
+    }
+    void wheel(int notches) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = window_id();
+        e.wheel.y = notches;
+        e.wheel.preciseY = static_cast<float>(notches);
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&e);
+    }
+
+    enum class Pointer { Mouse, Finger };
+    // A swipe from `from` by `dy` canvas pixels over `steps` frames, held still for `rest` frames before lifting.
+    void swipe(Pointer p, tw::Vec2 from, float dy, int steps, int rest) {
+        if (p == Pointer::Mouse) mouse_motion(from), mouse_button(SDL_MOUSEBUTTONDOWN, from);
+        else finger(SDL_FINGERDOWN, from);
+        frames(1);
+        tw::Vec2 at = from;
+        for (int i = 1; i <= steps; ++i) {
+            at = {from.x, from.y + dy * static_cast<float>(i) / static_cast<float>(steps)};
+            if (p == Pointer::Mouse) mouse_motion(at);
+            else finger(SDL_FINGERMOTION, at);
+            frames(1);
+        }
+        frames(rest);
+        if (p == Pointer::Mouse) mouse_button(SDL_MOUSEBUTTONUP, at);
+        else finger(SDL_FINGERUP, at);
+        frames(1);
+    }
+    static bool item_tapped() {
+        const tw::GameObject* dress = tw::find("Dress");
+        return shell::GameManager::Instance().dress.has_value() ||
+               (dress && dress->get<tw::SpriteRenderer>()->enabled);
+    }
+
+    fs::path data_;
+    tw::LaunchOptions options_;
+    std::unique_ptr<tw::sdl::WindowForTests> window_;
+};
+
+TEST_F(SdlWindowScroll, slow_and_fast_drags_by_mouse_and_finger_move_the_list_and_never_tap_an_item) {
+    struct Case {
+        const char* what;
+        Pointer pointer;
+        int steps;
+        bool in_gap;  // starts in the gap between two items instead of on one
+    } cases[] = {
+        {"a slow mouse drag", Pointer::Mouse, 40, false},
+        {"a fast mouse drag", Pointer::Mouse, 3, false},
+        {"a slow finger drag", Pointer::Finger, 40, false},
+        {"a fast finger drag", Pointer::Finger, 3, false},
+        {"a mouse drag from between two items", Pointer::Mouse, 20, true},
+        {"a finger drag from between two items", Pointer::Finger, 20, true},
+    };
+    for (const Case& c : cases) {
+        list()->set_vertical_position(1);
+        frames(1);
+        // The drag starts on an item button (or between two) and pulls the list up by 300 canvas pixels.
+        const tw::Vec2 on_item = canvas_of("Dress2"), next = canvas_of("Dress3");
+        const tw::Vec2 from = c.in_gap ? tw::Vec2{on_item.x, (on_item.y + next.y) / 2} : on_item;
+        swipe(c.pointer, from, -300, c.steps, 12);
+        frames(60);
+        EXPECT_LT(list()->vertical_position(), 0.99f) << c.what;
+        EXPECT_FALSE(item_tapped()) << c.what << ": a drag counted as a tap";
+        EXPECT_EQ(tw::find("Dress2")->get<tw::Button>()->press_look(), 0) << c.what << ": still looks pressed";
+    }
+}
+
+TEST_F(SdlWindowScroll, a_slow_drag_moves_the_list_with_the_finger_and_a_fling_glides_on_after_release) {
+    const tw::Vec2 from = canvas_of("Dress2");
+    // Slow, held still before lifting: the list follows the finger and stops with it.
+    swipe(Pointer::Mouse, from, -200, 40, 12);
+    const float after_slow = list()->vertical_position();
+    frames(30);
+    EXPECT_FLOAT_EQ(list()->vertical_position(), after_slow) << "a drag that stopped before lifting glided";
+
+    // Fast and lifted while moving: the list goes on gliding and slows down.
+    list()->set_vertical_position(1);
+    frames(1);
+    swipe(Pointer::Finger, from, -200, 4, 0);
+    const float at_release = list()->vertical_position();
+    ASSERT_GT(std::abs(list()->glide_speed()), 1.0f);
+    frames(10);
+    const float gliding = list()->vertical_position();
+    EXPECT_LT(gliding, at_release) << "the fling did not carry the list on";
+    frames(120);
+    EXPECT_EQ(list()->glide_speed(), 0) << "the glide never came to rest";
+    EXPECT_LE(list()->vertical_position(), gliding);
+    EXPECT_FALSE(item_tapped());
+}
+
+TEST_F(SdlWindowScroll, a_touch_on_a_gliding_list_stops_it_without_tapping) {
+    const tw::Vec2 from = canvas_of("Dress2");
+    swipe(Pointer::Finger, from, -200, 3, 0);
+    frames(2);
+    ASSERT_GT(std::abs(list()->glide_speed()), 1.0f);
+    const tw::Vec2 item = canvas_of("Dress3");
+    finger(SDL_FINGERDOWN, item);
+    frames(1);
+    const float caught = list()->vertical_position();
+    finger(SDL_FINGERUP, item);
+    frames(20);
+    EXPECT_FLOAT_EQ(list()->vertical_position(), caught);
+    EXPECT_FALSE(item_tapped());
+}
+
+TEST_F(SdlWindowScroll, the_mouse_wheel_over_a_list_scrolls_it_both_ways_and_elsewhere_does_nothing) {
+    mouse_motion(canvas_of("Dress2"));
+    wheel(-3);  // towards the player: further down the list
+    frames(1);
+    const float down = list()->vertical_position();
+    EXPECT_LT(down, 1.0f);
+    wheel(1);  // away: back up
+    frames(1);
+    EXPECT_GT(list()->vertical_position(), down);
+    // Over the girl, away from every list, the wheel moves nothing.
+    list()->set_vertical_position(0.5f);
+    frames(1);
+    mouse_motion({200, 1000});
+    wheel(-3);
+    frames(1);
+    EXPECT_FLOAT_EQ(list()->vertical_position(), 0.5f);
+    EXPECT_FALSE(item_tapped());
+}
+
+TEST_F(SdlWindowScroll, a_press_that_stays_put_taps_the_item_and_shows_it_pressed_while_held) {
+    const tw::Vec2 item = canvas_of("Dress2");
+    mouse_motion(item);
+    mouse_button(SDL_MOUSEBUTTONDOWN, item);
+    frames(6);
+    EXPECT_FLOAT_EQ(tw::find("Dress2")->get<tw::Button>()->press_look(), 1) << "no pressed look while held";
+    mouse_button(SDL_MOUSEBUTTONUP, item);
+    frames(10);
+    EXPECT_TRUE(item_tapped());
+    EXPECT_EQ(tw::find("Dress2")->get<tw::Button>()->press_look(), 0) << "the pressed look did not spring back";
+    EXPECT_FLOAT_EQ(list()->vertical_position(), 1);
+}
+
+}  // namespace
