@@ -9,22 +9,24 @@
 
 namespace slime {
 
+class GameController;
+
 class PlaySwitch : public tw::Component {
 public:
+    GameController* gameController = nullptr;  ///< switches the slime and the strip's plays
     tw::GameObject* shapesPlay = nullptr;      ///< root of the shapes play
     tw::GameObject* soapPlay = nullptr;        ///< root of the soap-cutting play
     tw::GameObject* ambientBoard = nullptr;    ///< the ambient sound board
-    std::vector<tw::GameObject*> otherPlays;   ///< the toy's other plays, hidden while one of these shows
-    int cycle = 0;                             ///< step of the next-play cycle: 0 slime, 1 shapes, 2 soap
+    std::vector<tw::GameObject*> otherPlays;   ///< the strip's plays, hidden while one of these shows
 
-    void ShowShapes() { show_only(shapesPlay); }
-    void ShowSoap() { show_only(soapPlay); }
-    void ShowBoard() { show_only(ambientBoard); }
+    void ShowShapes();
+    void ShowSoap();
+    void ShowBoard();
     /// Hides the three (a play of the strip was chosen).
     void HidePlays() { show_only(nullptr); }
-    /// The next-play control's cycle: slime, shapes, soap, slime …; the slime's own objects are
-    /// switched by the game controller beside it.
-    void NextPlay();
+    /// The next-play control: steps the controller's cycle (slime, shapes, soap, slime …) and
+    /// shows the play of the new step.
+    void NextGame();
 
     static void describe(tw::TypeBuilder<PlaySwitch>& t);
 
@@ -32,13 +34,13 @@ private:
     void show_only(tw::GameObject* play);
 };
 
-/// Turns multi-touch back on whenever its object is shown (the slime kneads with every finger,
-/// while the drag plays turn it off).
-class MultiTouchOn : public tw::Component {
+/// Sets multi-touch whenever its object is shown: the slime kneads with every finger, while the
+/// shapes play follows one finger only.
+class MultiTouch : public tw::Component {
 public:
-    void on_enable() override { tw::input().set_multi_touch(true); }
-    void start() override { tw::input().set_multi_touch(true); }
-    static void describe(tw::TypeBuilder<MultiTouchOn>&) {}
+    bool on = true;
+    void on_enable() override { tw::input().set_multi_touch(on); }
+    static void describe(tw::TypeBuilder<MultiTouch>& t) { t.field("on", &MultiTouch::on, "every finger counts"); }
 };
 
 }  // namespace slime

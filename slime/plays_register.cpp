@@ -31,6 +31,6 @@ void register_plays() {
     r.add<SoapRaycast>("SoapRaycast");
     r.add<SoapBar>("SoapBar");
     r.add<PlaySwitch>("PlaySwitch");
-    r.add<MultiTouchOn>("MultiTouchOn");
+    r.add<MultiTouch>("MultiTouch");
 }
 }  // namespace slime

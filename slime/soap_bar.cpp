@@ -7,6 +7,7 @@ namespace slime {
 void SoapBar::describe(tw::TypeBuilder<SoapBar>& t) {
     t.field("states", &SoapBar::states, "pictures from fresh to fully carved")
         .field("carveMark", &SoapBar::carveMark, "the groove stamped along a stroke")
+        .field("shaving", &SoapBar::shaving, "the shavings cut from this bar")
         .field("strokePerState", &SoapBar::strokePerState, "world units of cutting per carved step")
         .field("markSpacing", &SoapBar::markSpacing, "world units of stroke between grooves")
         .field("maxMarks", &SoapBar::maxMarks, "grooves shown at once")

@@ -43,8 +43,10 @@ void SoapRaycast::ManageRaycasting() {
         if (!emitting) soapParticles->play();
         emitting = true;
         // The bar shows the stroke (beyond the shavings): a groove and, in time, a carved-down top.
-        if (auto* bar = hit.object ? hit.object->get_in_parent<SoapBar>() : nullptr)
+        if (auto* bar = hit.object ? hit.object->get_in_parent<SoapBar>() : nullptr) {
             bar->carve(hit.point, d / tw::View::pixels_per_unit());
+            if (bar->shaving) soapParticles->sprite = bar->shaving;
+        }
     } else {
         emitting = false;
         soapParticles->stop();

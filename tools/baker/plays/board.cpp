@@ -218,6 +218,22 @@ void bake_board(const BakeContext& ctx) {
     constexpr int kMixFrames = 6;
     for (int k = 0; k < kMixFrames; ++k)
         bake(ctx, "Plays/Bowl_Mix_" + std::to_string(k), 300, 200, [k](cairo_t* cr) { bowl_mix(cr, 300, 200, k, kMixFrames); });
+    bake(ctx, "Plays/Reset_Button", 112, 112, [](cairo_t* cr) {
+        menu_button(cr, 112, hex(palette::sky), [](cairo_t* c, double x, double y, double s) {
+            // A round arrow: the sheet starts over.
+            cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+            cairo_arc(c, x, y, s * 0.3, 0.35 * M_PI, 1.95 * M_PI);
+            cairo_set_line_width(c, s * 0.12);
+            cairo_set_source_rgb(c, 1, 1, 1);
+            cairo_stroke(c);
+            const double tip_x = x + s * 0.3 * std::cos(1.95 * M_PI), tip_y = y + s * 0.3 * std::sin(1.95 * M_PI);
+            cairo_move_to(c, tip_x - s * 0.16, tip_y - s * 0.05);
+            cairo_line_to(c, tip_x + s * 0.12, tip_y - s * 0.14);
+            cairo_line_to(c, tip_x + s * 0.05, tip_y + s * 0.16);
+            cairo_close_path(c);
+            cairo_fill(c);
+        });
+    });
     bake(ctx, "Plays/Mix_Button", 112, 112, [](cairo_t* cr) { menu_button(cr, 112, hex(palette::peach), whisk); });
     bake(ctx, "Plays/Shapes_Button", 112, 112, [](cairo_t* cr) {
         menu_button(cr, 112, hex(palette::lemon), [](cairo_t* c, double x, double y, double s) {
