@@ -50,6 +50,7 @@ public:
 private:
     int scenes_refused_ = 0;
     void start_pending();
+    void update_all();
     bool paused_ = false;
 };
 

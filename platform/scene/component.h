@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "../time/routine.h"
+#include "handle.h"
 
 namespace tw {
 
@@ -63,8 +64,8 @@ public:
 
     bool started() const { return started_; }
     bool awoken() const { return awoken_; }
-    /// True while `component` exists (pointers wired in scene data, such as handlers, check this before a call).
-    static bool alive(const Component* component);
+    /// This component's slot in the handle table (Handle<T> reads null once it is gone).
+    HandleId handle_id() const { return id_; }
 
 private:
     friend class GameObject;
@@ -72,6 +73,7 @@ private:
     friend class Engine;
     friend class ComponentRegistry;
     friend void wake_tree(GameObject& root);
+    HandleId id_;
     GameObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool awoken_ = false;

@@ -13,7 +13,10 @@ void ScrollView::describe(TypeBuilder<ScrollView>& t) {
     t.field("content", &ScrollView::content, "the scrolled object; child 0 when not set");
 }
 
-GameObject* ScrollView::content_object() const { return content ? content : object().child(0); }
+GameObject* ScrollView::content_object() const {
+    if (GameObject* c = content.get()) return c;
+    return object().child(0);
+}
 
 Rect ScrollView::viewport() const { return object().world_rect(); }
 

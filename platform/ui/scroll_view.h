@@ -12,7 +12,7 @@ namespace tw {
 
 class ScrollView : public Component {
 public:
-    GameObject* content = nullptr;  ///< the scrolled object; child 0 when not set
+    Handle<GameObject> content;  ///< the scrolled object; child 0 when not set
 
     /// Vertical normalised position: 0 shows the bottom of the content, 1 the top.
     float vertical_position() const { return position_; }
