@@ -60,6 +60,7 @@ public:
 
 private:
     void grid_normals();
+    void grid_normals_four_at_a_time();
     void scatter_normals();
     void compute_tangents() const;
 
@@ -68,6 +69,7 @@ private:
     std::vector<std::uint32_t> triangles_;
     std::vector<Vec3> normals_;
     std::vector<Vec3> face_scratch_;  // two face normals per grid quad
+    std::vector<float> row_scratch_;  // padded rows of x, y and z for four columns at a time
     mutable std::vector<Vec4> tangents_;
     mutable std::vector<Vec3> bitangent_scratch_;
     mutable bool tangents_stale_ = true;

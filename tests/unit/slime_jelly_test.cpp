@@ -107,7 +107,8 @@ TEST(JellyVertexPressure, negativePressureAndElevationReverseTheirPushes) {
 // The flat-array pass gives what the plain per-vertex step gives, on every fast path and the general one.
 TEST(JellyKernel, thePressurePassMatchesTheVertexByVertexStepForEveryExponent) {
     std::vector<Vec3> rest, current, velocity;
-    for (int i = 0; i < 64; ++i) {
+    // 67 vertices: the four-at-a-time paths leave a tail of three.
+    for (int i = 0; i < 67; ++i) {
         rest.push_back({std::cos(i * 0.3f), std::sin(i * 0.7f), 0.1f * i / 64});
         current.push_back(rest.back() + Vec3{0.01f * (i % 5), -0.02f * (i % 3), 0.005f * i / 64});
         velocity.push_back({0.1f, -0.1f * (i % 2), 0});
