@@ -13,6 +13,7 @@ namespace tw {
 
 class GameObject;
 struct ComponentType;
+struct ParticleCollision;
 void wake_tree(GameObject& root);
 
 class Component {
@@ -45,6 +46,9 @@ public:
     virtual void on_pointer_held() {}   ///< every frame the pointer stays down after a press on the collider
     virtual void on_pointer_up() {}     ///< the pointer was released after a press on the collider
     virtual void on_pointer_enter() {}  ///< the pointer moved onto the collider
+
+    /// A particle of the emitter on this object collided (delivered after the frame callbacks).
+    virtual void on_particle_collision(const ParticleCollision&) {}
 
     // --- waiting routines (owned by this component, destroyed with it) ---
     /// Runs the routine at once up to its first wait.
