@@ -130,7 +130,6 @@ void ParticleEmitter::deliver_collisions() {
     // A handler may make its emitter collide again only in a later frame, so the list is stable here.
     for (std::size_t e = 0; e < list.size(); ++e) {
         ParticleEmitter* emitter = list[e];
-        if (!Component::alive(emitter)) continue;
         GameObject& owner = emitter->object();
         for (std::size_t h = 0; h < emitter->hits_.size(); ++h)
             for (std::size_t i = 0; i < owner.components().size(); ++i) {
