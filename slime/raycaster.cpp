@@ -15,7 +15,7 @@ namespace slime {
 
 namespace {
 tw::AudioSource* source(const std::vector<tw::AudioSource*>& list, std::size_t i) {
-    return i < list.size() && tw::Component::alive(list[i]) ? list[i] : nullptr;
+    return i < list.size() ? list[i] : nullptr;
 }
 
 // A dragged body's centre stays on the screen: pushed into a wall it dents there, and a child
@@ -66,7 +66,7 @@ void Raycaster::DragDrop() {
     if (in.released_this_frame()) {
         isMouseDrag = false;
         dragged_ = nullptr;
-    } else if (isMouseDrag && tw::Component::alive(dragged_)) {
+    } else if (isMouseDrag && dragged_) {
         const tw::Vec2 p = in.pointer_position();
         dragged_->object().set_world_position(on_screen(view, view.screen_to_world({p.x, p.y, screenPosition.z}) + offset));
     }
@@ -114,7 +114,7 @@ void Raycaster::press_step() {
 void Raycaster::ChangeSlimeVolume() {
     if (!slimeSoundSlider) return;
     for (tw::AudioSource* s : loopReleaseSounds)
-        if (tw::Component::alive(s)) s->set_volume(slimeSoundSlider->value());
+        if (s) s->set_volume(slimeSoundSlider->value());
 }
 
 void Raycaster::describe(tw::TypeBuilder<Raycaster>& t) {

@@ -7,6 +7,7 @@
 namespace slime {
 void register_play_choice();
 void register_driver_queries();
+void register_plays();
 
 void register_components() {
     auto& r = tw::ComponentRegistry::main();
@@ -18,5 +19,6 @@ void register_components() {
     r.add<BottomScroll>("BottomScroll");
     register_play_choice();
     register_driver_queries();
+    register_plays();
 }
 }  // namespace slime

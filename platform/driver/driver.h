@@ -9,7 +9,11 @@
 //   field set NAME Type.field VALUE      writes a described field (VALUE as a scene file writes it)
 //   expect QUERY OP VALUE                OP: == != < <= > >= ~= !~ contains
 //                                        QUERY: field NAME Type.field reads any described field
+//                                        QUERY: visible NAME is the share 0-100 of its drawn pixels on
+//                                        screen and not under an interface picture drawn above it
 //   screenshot FILE
+// Object queries: active shown sprite text pos scale color interactable children playing volume,
+//   particles (live particles of the object's emitter) and emitting (the emitter is playing).
 // NAME is an object name or a path A/B/C, where #K is the child at index K.
 #pragma once
 

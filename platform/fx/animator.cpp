@@ -59,6 +59,11 @@ void Animator::update() {
     show_frame(state_->frames[frame]);
 }
 
+bool Animator::idle() const {
+    if (!state_ || state_->frames.size() < 2 || state_->fps <= 0) return true;
+    return !state_->loop && time_ * state_->fps >= static_cast<float>(state_->frames.size());
+}
+
 void Animator::show_frame(const Sprite* sprite) {
     if (auto* r = object().get<SpriteRenderer>())
         r->sprite = sprite;

@@ -36,6 +36,7 @@ public:
 
     void start() override;
     void update() override;
+    bool idle() const override;  ///< no state plays, or it shows one picture, or it has played out
     static void describe(TypeBuilder<Animator>& t);
 
 private:

@@ -1,6 +1,7 @@
 // Draws the engine's draw list with an SDL renderer into the logical canvas
-// (1080 x 1920 px). It only reads the scene; textures are made once per sprite
-// and text is rendered again only when its words, size, colour or weight change.
+// (1080 x 1920 px). It only reads the scene; sprite textures live in a cache with
+// a byte budget and text is rendered again only when its words, size, colour or
+// weight change.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
+#include "texture_cache.h"
 
 namespace tw {
 struct Sprite;
@@ -51,11 +53,12 @@ public:
     /// Draws a line of text with its anchor at `at` (left, centre or right edge; vertically centred).
     void text(std::string_view words, float pixels, Color color, bool bold, SDL_FPoint at, Align align);
 
-    /// Forgets text pictures that were not drawn for a while (call once per displayed frame).
+    /// Forgets text and sprite pictures that were not drawn for a while (call once per displayed frame).
     void end_frame();
 
-    /// Textures made so far (sprites and texts), for tests of the caches.
-    std::size_t texture_count() const { return sprites_.size() + texts_.size(); }
+    /// Textures alive (sprites and texts), for tests of the caches.
+    std::size_t texture_count() const { return sprites_.count() + texts_.size(); }
+    const TextureCache& sprite_textures() const { return sprites_; }
     SDL_Renderer* target() const { return target_; }
 
 private:
@@ -102,11 +105,7 @@ private:
 
     SDL_Renderer* target_;
     std::unique_ptr<FontBook> fonts_;
-    struct SpriteTexture {
-        std::string path;  ///< a sprite made later may reuse a freed sprite's address
-        SDL_Texture* texture = nullptr;
-    };
-    std::map<const Sprite*, SpriteTexture> sprites_;
+    TextureCache sprites_;
     std::map<std::unique_ptr<StoredKey>, TextPicture, KeyLess> texts_;
     std::uint64_t frame_ = 0;
     // The world-to-canvas mapping of this frame.
