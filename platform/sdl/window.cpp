@@ -23,6 +23,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
+#include "platform/time/clock.h"
 #include "pointer_feed.h"
 #include "renderer.h"
 #include "screenshot.h"
@@ -30,8 +31,6 @@
 namespace tw::sdl {
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60;
 
 std::filesystem::path settings_folder(const LaunchOptions& o) {
     if (!o.data_dir.empty()) return o.data_dir;
@@ -352,9 +351,10 @@ int Window::run() {
         last = now;
         run_frame(elapsed);
         if (!running_) break;
-        // Vsync may be missing (a virtual display): keep to 60 frames a second by hand.
+        // Vsync may be missing (a virtual display) or faster than the game asks: keep to its rate by hand.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticks_per_second);
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        const double left = Clock::main().time_left_in_frame(spent);
+        if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
     }
     if (scripted_ && !driver_.finished()) {
         // Closed before the script's end: its remaining checks did not run.
