@@ -33,21 +33,21 @@ void ParticleEmitter::describe(TypeBuilder<ParticleEmitter>& t) {
 }
 
 void ParticleEmitter::awake() {
-    particles_.reserve(static_cast<std::size_t>(std::max(0, max_particles)));
+    play_.particles.reserve(static_cast<std::size_t>(std::max(0, max_particles)));
     if (play_on_awake) play();
 }
 
 void ParticleEmitter::play() {
-    playing_ = true;
-    played_for_ = 0;
-    emit_debt_ = 0;
+    play_.playing = true;
+    play_.played_for = 0;
+    play_.emit_debt = 0;
     for (int i = 0; i < burst; ++i) emit();
 }
 
-void ParticleEmitter::stop() { playing_ = false; }
+void ParticleEmitter::stop() { play_.playing = false; }
 
 void ParticleEmitter::emit() {
-    if (static_cast<int>(particles_.size()) >= max_particles) return;
+    if (static_cast<int>(play_.particles.size()) >= max_particles) return;
     std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
     const float deg = direction + unit(random_) * spread;
     const float rad = deg * std::numbers::pi_v<float> / 180.0f;
@@ -58,21 +58,21 @@ void ParticleEmitter::emit() {
     p.life = lifetime * (0.8f + 0.4f * (unit(random_) + 0.5f));
     p.size = start_size;
     p.spin = unit(random_) * 180;
-    particles_.push_back(p);
+    play_.particles.push_back(p);
 }
 
 void ParticleEmitter::update() {
     const float dt = static_cast<float>(Clock::main().delta());
-    if (playing_) {
-        played_for_ += dt;
-        emit_debt_ += rate * dt;
-        while (emit_debt_ >= 1) {
+    if (play_.playing) {
+        play_.played_for += dt;
+        play_.emit_debt += rate * dt;
+        while (play_.emit_debt >= 1) {
             emit();
-            emit_debt_ -= 1;
+            play_.emit_debt -= 1;
         }
-        if (duration > 0 && played_for_ >= duration) playing_ = false;
+        if (duration > 0 && play_.played_for >= duration) play_.playing = false;
     }
-    for (auto& p : particles_) {
+    for (auto& p : play_.particles) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
         p.position = p.position + p.velocity * dt;
@@ -84,7 +84,7 @@ void ParticleEmitter::update() {
             p.age = p.life;
         }
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    std::erase_if(play_.particles, [](const Particle& p) { return p.age >= p.life; });
 }
 
 }  // namespace tw

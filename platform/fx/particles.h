@@ -44,8 +44,8 @@ public:
 
     void play();
     void stop();  ///< stops emitting; live particles finish their lives
-    bool is_playing() const { return playing_; }
-    const std::vector<Particle>& particles() const { return particles_; }
+    bool is_playing() const { return play_.playing; }
+    const std::vector<Particle>& particles() const { return play_.particles; }
 
     void awake() override;
     void update() override;
@@ -53,9 +53,16 @@ public:
 
 private:
     void emit();
-    bool playing_ = false;
-    float emit_debt_ = 0, played_for_ = 0;
-    std::vector<Particle> particles_;
+    // What a play has done so far; a copy of the emitter starts still, with no particles.
+    struct PlayState {
+        bool playing = false;
+        float emit_debt = 0, played_for = 0;
+        std::vector<Particle> particles;
+        PlayState() = default;
+        PlayState(const PlayState&) {}
+        PlayState& operator=(const PlayState&) = delete;
+    };
+    PlayState play_;
     std::minstd_rand random_{12345};  // own draws: effects never shift the game's random sequence
 };
 

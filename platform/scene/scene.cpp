@@ -151,11 +151,27 @@ void SceneManager::keep_alive(GameObject& object) {
 }
 
 namespace {
-void copy_into(const GameObject& from, GameObject& to) {
+void copy_into(const GameObject& from, GameObject& to, CopyMap& map) {
+    map.add(from, to);
     to.copy_transform(from);
     if (!from.active_self()) to.set_active(false);
-    for (auto& c : from.components()) to.attach(ComponentRegistry::main().clone(*c));
-    for (auto& child : from.children()) copy_into(*child, to.add_child(child->name()));
+    for (auto& c : from.components()) {
+        auto copy = ComponentRegistry::main().clone(*c);
+        map.add(*c, *copy);
+        to.attach(std::move(copy));
+    }
+    for (auto& child : from.children()) copy_into(*child, to.add_child(child->name()), map);
+}
+
+// References that point inside the copied subtree move to the copy's own objects, through the field tables.
+void remap_references(GameObject& copy, const CopyMap& map) {
+    walk(copy, [&](GameObject& o) {
+        for (auto& c : o.components()) {
+            if (!c->type()) continue;
+            for (const FieldInfo& f : c->type()->fields)
+                if (f.remap) f.remap(*c, map);
+        }
+    });
 }
 }  // namespace
 
@@ -166,7 +182,9 @@ GameObject& SceneManager::instantiate(const GameObject& original, GameObject* pa
     } else {
         copy = &current_->add_root(original.name());
     }
-    copy_into(original, *copy);
+    CopyMap map;
+    copy_into(original, *copy, map);
+    remap_references(*copy, map);
     if (copy->active_in_hierarchy()) wake(*copy);
     dirty_ = true;
     return *copy;

@@ -444,3 +444,77 @@ TEST_F(LifecycleTest, one_frame_with_everything_due_runs_its_steps_in_order) {
     EXPECT_EQ(order(), expected);
 }
 }  // namespace
+
+namespace {
+// Holds every kind of reference a scene file can wire.
+struct Linker : tw::Component {
+    tw::GameObject* shine = nullptr;
+    tw::GameObject* outside = nullptr;
+    Linker* partner = nullptr;
+    std::vector<tw::GameObject*> parts;
+    tw::Handle<tw::GameObject> anchor;
+    tw::Event on_pop;
+    int pops = 0;
+    void Pop() { ++pops; }
+    static void describe(tw::TypeBuilder<Linker>& t) {
+        t.field("shine", &Linker::shine)
+            .field("outside", &Linker::outside)
+            .field("partner", &Linker::partner)
+            .field("parts", &Linker::parts)
+            .field("anchor", &Linker::anchor)
+            .field("on_pop", &Linker::on_pop)
+            .handler("Pop", &Linker::Pop);
+    }
+};
+
+TEST_F(FindTest, a_copy_points_at_its_own_objects_inside_and_at_the_same_ones_outside) {
+    if (!tw::ComponentRegistry::main().of<Linker>()) tw::ComponentRegistry::main().add<Linker>("TestLinker");
+    auto& shelf = make("Shelf");
+    auto& bubble = make("Bubble");
+    auto& shine = bubble.add_child("Shine");
+    auto& link = tw::add_component<Linker>(bubble);
+    auto& inner = tw::add_component<Linker>(shine);
+    link.shine = &shine;
+    link.outside = &shelf;
+    link.partner = &inner;
+    link.parts = {&shine, &shelf, &bubble};
+    link.anchor = &bubble;
+    link.on_pop.targets = {{&inner, "Pop"}, {&link, "Pop"}};
+    inner.anchor = &shelf;
+
+    auto& copy = tw::SceneManager::main().instantiate(bubble, nullptr);
+    auto* copied = copy.get<Linker>();
+    tw::GameObject* copied_shine = copy.child(0);
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied_shine, nullptr);
+    EXPECT_EQ(copied->shine, copied_shine);
+    EXPECT_EQ(copied->outside, &shelf);
+    EXPECT_EQ(copied->partner, copied_shine->get<Linker>());
+    EXPECT_EQ(copied->parts, (std::vector<tw::GameObject*>{copied_shine, &shelf, &copy}));
+    EXPECT_EQ(copied->anchor.get(), &copy);
+    EXPECT_EQ(copied_shine->get<Linker>()->anchor.get(), &shelf);
+    copied->on_pop.fire();
+    EXPECT_EQ(copied->pops, 1);
+    EXPECT_EQ(copied_shine->get<Linker>()->pops, 1);
+    EXPECT_EQ(link.pops + inner.pops, 0);  // the original's handlers were not called
+    EXPECT_EQ(link.shine, &shine);         // and the original still points at its own
+}
+
+TEST_F(FindTest, a_copied_emitter_starts_still_with_no_particles) {
+    auto& sparkles = make("Sparkles");
+    auto& emitter = tw::add_component<tw::ParticleEmitter>(sparkles);
+    emitter.burst = 12;
+    wake();
+    emitter.play();
+    frames(1);
+    ASSERT_TRUE(emitter.is_playing());
+    ASSERT_FALSE(emitter.particles().empty());
+    auto& copy = tw::SceneManager::main().instantiate(sparkles, nullptr);
+    auto* copied = copy.get<tw::ParticleEmitter>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(copied->is_playing());
+    EXPECT_TRUE(copied->particles().empty());
+    EXPECT_EQ(copied->burst, 12);  // its settings came along
+    EXPECT_TRUE(emitter.is_playing());
+}
+}  // namespace
