@@ -157,8 +157,8 @@ tw::Routine MainScene_Script::wait1() {
     if (new_item_popup) new_item_popup->set_active(false);
 }
 
+// The cycle repeats for as long as the studio shows (one routine, ended with the scene).
 tw::Routine MainScene_Script::video_wait() {
-    // The advert comes back every minute and a half or so, for as long as the studio is open.
     for (;;) {
         co_await tw::wait(tw::Random::range(80.0f, 100.0f));
         show_videoad(true);
