@@ -102,8 +102,10 @@ void Physics::step() {
     }
 }
 
-void Physics::notify(Collider3D* self, Collider3D* other, Vec3 point) {
-    if (!Component::alive(self) || !Component::alive(other)) return;
+void Physics::notify(const Handle<Collider3D>& self_handle, const Handle<Collider3D>& other_handle, Vec3 point) {
+    Collider3D* self = self_handle.get();
+    Collider3D* other = other_handle.get();
+    if (!self || !other) return;
     const auto& list = self->object().components();
     for (std::size_t i = 0; i < list.size(); ++i)
         if (auto* l = dynamic_cast<CollisionListener*>(list[i].get())) l->on_collision_start({self, other, point});

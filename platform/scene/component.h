@@ -68,9 +68,6 @@ public:
 
     bool started() const { return started_; }
     bool awoken() const { return awoken_; }
-    /// True while some component exists at that address. Weaker than a Handle<T>: a new component made at a
-    /// freed one's address passes too, so what the engine keeps beyond one call holds handles instead.
-    static bool alive(const Component* component);
     /// This component's slot in the handle table (Handle<T> reads null once it is gone).
     HandleId handle_id() const { return id_; }
 
