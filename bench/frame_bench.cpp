@@ -34,7 +34,7 @@ void start_scene(int index) {
 void wear_full_outfit() {
     auto* studio = tw::find_component<studio::MainScene_Script>();
     if (!studio) return;
-    for (const studio::HandOff& category : studio::hand_offs()) {
+    for (const studio::Category& category : studio::hand_offs()) {
         const auto& items = studio->*category.items;
         if (items.empty() || !items[0]) continue;
         auto* button = items[0]->get<tw::Button>();

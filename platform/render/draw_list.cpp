@@ -75,15 +75,19 @@ const std::vector<Drawable>& DrawList::build() {
         resort = true;
     }
     // The list stays sorted between frames; only a changed sorting order sorts it again.
+    visible_.clear();
     for (Drawable& d : all_) {
         const int order = current_order(d);
-        if (order != d.order) resort = true;
-        d.order = order;
+        if (order != d.order) {
+            d.order = order;
+            resort = true;
+        }
+        if (d.component->enabled && d.component->object().active_in_hierarchy()) visible_.push_back(d);
     }
-    if (resort)
-        std::sort(all_.begin(), all_.end(), [](const Drawable& a, const Drawable& b) {
-            return a.order != b.order ? a.order < b.order : a.tree_index < b.tree_index;
-        });
+    if (!resort) return visible_;
+    std::sort(all_.begin(), all_.end(), [](const Drawable& a, const Drawable& b) {
+        return a.order != b.order ? a.order < b.order : a.tree_index < b.tree_index;
+    });
     visible_.clear();
     for (const Drawable& d : all_)
         if (d.component->enabled && d.component->object().active_in_hierarchy()) visible_.push_back(d);
