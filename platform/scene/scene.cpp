@@ -54,6 +54,7 @@ void wake_tree(GameObject& root) {
             Component& c = *o.components()[i];
             if (c.awoken()) continue;
             c.awoken_ = true;
+            SceneManager::main().mark_dirty();  // it may start now: the lists take it in
             c.awake();
             c.on_enable();
         }
@@ -298,7 +299,8 @@ void SceneManager::rebuild_lists() {
         for (auto& c : o.components()) {
             components_.push_back(c.get());
             if (!c->type() || c->type()->has_update) updatables_.push_back(c.get());
-            if (!c->started()) pending_start_.push_back(c.get());
+            // Only woken ones can start; an object that wakes later marks the tree changed, which brings it in.
+            if (c->awoken() && !c->started()) pending_start_.push_back(c.get());
         }
     };
     if (current_)
