@@ -29,9 +29,8 @@ inline Float4 max4(Float4 a, Float4 b) { return a > b ? a : b; }
 #endif
 /// 1 / sqrt(a) lane by lane, and 0 where a is 0 (a zero vector stays zero when scaled).
 inline Float4 inverse_length4(Float4 a) {
-    const Float4 zero = splat4(0);
 #if defined(__SSE__)
-    const Float4 positive = _mm_cmpgt_ps(a, zero);
+    const Float4 positive = _mm_cmpgt_ps(a, splat4(0));
     return _mm_and_ps(positive, _mm_div_ps(splat4(1), _mm_sqrt_ps(_mm_max_ps(a, splat4(1e-30f)))));
 #else
     return Float4{a[0] > 0 ? 1 / std::sqrt(a[0]) : 0, a[1] > 0 ? 1 / std::sqrt(a[1]) : 0,

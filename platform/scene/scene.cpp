@@ -54,6 +54,7 @@ void wake_tree(GameObject& root) {
             Component& c = *o.components()[i];
             if (c.awoken()) continue;
             c.awoken_ = true;
+            SceneManager::main().mark_dirty();  // it may start now: the lists take it in
             c.awake();
             c.on_enable();
         }
@@ -151,11 +152,27 @@ void SceneManager::keep_alive(GameObject& object) {
 }
 
 namespace {
-void copy_into(const GameObject& from, GameObject& to) {
+void copy_into(const GameObject& from, GameObject& to, CopyMap& map) {
+    map.add(from, to);
     to.copy_transform(from);
     if (!from.active_self()) to.set_active(false);
-    for (auto& c : from.components()) to.attach(ComponentRegistry::main().clone(*c));
-    for (auto& child : from.children()) copy_into(*child, to.add_child(child->name()));
+    for (auto& c : from.components()) {
+        auto copy = ComponentRegistry::main().clone(*c);
+        map.add(*c, *copy);
+        to.attach(std::move(copy));
+    }
+    for (auto& child : from.children()) copy_into(*child, to.add_child(child->name()), map);
+}
+
+// References that point inside the copied subtree move to the copy's own objects, through the field tables.
+void remap_references(GameObject& copy, const CopyMap& map) {
+    walk(copy, [&](GameObject& o) {
+        for (auto& c : o.components()) {
+            if (!c->type()) continue;
+            for (const FieldInfo& f : c->type()->fields)
+                if (f.remap) f.remap(*c, map);
+        }
+    });
 }
 }  // namespace
 
@@ -166,7 +183,9 @@ GameObject& SceneManager::instantiate(const GameObject& original, GameObject* pa
     } else {
         copy = &current_->add_root(original.name());
     }
-    copy_into(original, *copy);
+    CopyMap map;
+    copy_into(original, *copy, map);
+    remap_references(*copy, map);
     copy->copied_ = true;
     if (copy->active_in_hierarchy()) wake(*copy);
     dirty_ = true;
@@ -281,7 +300,8 @@ void SceneManager::rebuild_lists() {
         for (auto& c : o.components()) {
             components_.push_back(c.get());
             if (!c->type() || c->type()->has_update) updatables_.push_back(c.get());
-            if (!c->started()) pending_start_.push_back(c.get());
+            // Only woken ones can start; an object that wakes later marks the tree changed, which brings it in.
+            if (c->awoken() && !c->started()) pending_start_.push_back(c.get());
         }
     };
     if (current_)

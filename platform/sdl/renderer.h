@@ -106,6 +106,8 @@ private:
     SDL_Renderer* target_;
     std::unique_ptr<FontBook> fonts_;
     TextureCache sprites_;
+    const Sprite* soft_dot_ = nullptr;  ///< the particle picture of emitters that have none
+    std::uint64_t soft_dot_generation_ = ~0ULL;
     std::map<std::unique_ptr<StoredKey>, TextPicture, KeyLess> texts_;
     std::uint64_t frame_ = 0;
     // The world-to-canvas mapping of this frame.
