@@ -12,7 +12,7 @@ namespace tw {
 
 class ScrollView : public Component {
 public:
-    GameObject* content = nullptr;  ///< the scrolled object; child 0 when not set
+    Handle<GameObject> content;  ///< the scrolled object; child 0 when not set
 
     /// Vertical normalised position: 0 shows the bottom of the content, 1 the top.
     float vertical_position() const { return position_; }
@@ -41,10 +41,12 @@ public:
 
     void awake() override;
     void update() override;
+    bool idle() const override;  ///< not held, not gliding, and the content sits where the position puts it
     static void describe(TypeBuilder<ScrollView>& t);
 
 private:
     GameObject* content_object() const;
+    float content_y(const GameObject& content) const;
     void glide(float seconds);
     float position_ = 1;
     bool held_ = false;
