@@ -138,7 +138,10 @@ void MainScene_Script::character_btn() { show_group(button1_panel); }
 void MainScene_Script::dress_btn() { show_group(button2_panel); }
 void MainScene_Script::makeup_btn() { show_group(button3_panel); }
 
+// The glide gives way to the player: once a finger or the wheel takes the list, it stops
+// where it is, so a swipe right after opening a tab is not pulled back.
 tw::Routine MainScene_Script::AutoScroll(tw::ScrollView* view, float from, float to, float seconds) {
+    const unsigned player_moves = view ? view->player_moves() : 0;
     co_await tw::wait(0.5);
     tw::log("L");
     if (!view || seconds <= 0) {
@@ -147,6 +150,7 @@ tw::Routine MainScene_Script::AutoScroll(tw::ScrollView* view, float from, float
     }
     float t = 0;
     do {
+        if (view->player_moves() != player_moves) co_return;
         t += static_cast<float>(tw::clock().delta()) / seconds;
         view->set_vertical_position(from + (to - from) * std::clamp(t, 0.0f, 1.0f));
         co_await tw::next_frame();

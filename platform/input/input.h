@@ -48,6 +48,9 @@ public:
     GameObject* selected() const;
     void set_selected(GameObject* o);
 
+    /// No pointer is down or queued and nothing was pressed or released in this frame.
+    bool quiet() const { return queue_.empty() && touches_.empty() && !pressed_ && !released_; }
+
     /// Applies queued events to this frame's state (the engine's input step).
     void begin_frame();
     /// Forgets pointers and selection (scene switch keeps nothing pointing at dead objects).

@@ -150,7 +150,7 @@ void PointerRouter::wheel(Vec2 screen, float notches) {
     GameObject* owner = ui ? owner_of(ui, [](GameObject& o) { return o.get<ScrollView>() != nullptr; }) : nullptr;
     if (!owner) return;
     // Turning the wheel away from the player shows what lies above, as a finger moving down does.
-    owner->get<ScrollView>()->drag(-notches * kWheelStep);
+    owner->get<ScrollView>()->wheel(-notches * kWheelStep);
 }
 
 void PointerRouter::route() {

@@ -1,6 +1,7 @@
 #include "invoke.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "clock.h"
 #include "../scene/component.h"
@@ -28,6 +29,13 @@ void InvokeQueue::cancel(const Component* owner, const std::string& name) {
 void InvokeQueue::cancel(int id) {
     for (auto& c : calls_)
         if (c.id == id) c.cancelled = true;
+}
+
+double InvokeQueue::seconds_until_due() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Call& c : calls_)
+        if (!c.cancelled) soonest = std::min(soonest, std::max(0.0, c.due - Clock::main().now()));
+    return soonest;
 }
 
 void InvokeQueue::run_due() {

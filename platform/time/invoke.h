@@ -21,6 +21,8 @@ public:
     void drop_owner(const Component* owner) { cancel(owner, {}); }
     /// Runs every call that is due, in the order they fall due (ties in the order they were added).
     void run_due();
+    /// Game seconds until the next call falls due (0 when one is due now); infinity when none is pending.
+    double seconds_until_due() const;
     void clear() { calls_.clear(); }
     std::size_t size() const { return calls_.size(); }
 

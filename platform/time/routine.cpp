@@ -1,6 +1,7 @@
 #include "routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "clock.h"
 #include "../scene/component.h"
@@ -62,6 +63,16 @@ void RoutineScheduler::resume_due() {
     }
     resuming_ = false;
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+double RoutineScheduler::seconds_until_due() const {
+    const Clock& clock = Clock::main();
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (!e.handle) continue;
+        soonest = std::min(soonest, std::max(0.0, e.handle.promise().wake_at - clock.now()));
+    }
+    return soonest;
 }
 
 void RoutineScheduler::drop_owner(const Component* owner) {

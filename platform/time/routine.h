@@ -77,6 +77,8 @@ public:
     void resume_due();
     /// Destroys every routine of `owner` (its object went away).
     void drop_owner(const Component* owner);
+    /// Game seconds until the next routine may resume (0: in the next frame); infinity when none waits.
+    double seconds_until_due() const;
     std::size_t size() const { return entries_.size(); }
     void clear();
     ~RoutineScheduler() { clear(); }
