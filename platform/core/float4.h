@@ -13,6 +13,14 @@ namespace tw {
 
 using Float4 = float __attribute__((vector_size(16)));
 
+/// True where the target has vector registers: passes that shuffle lanes are worth it only there
+/// (elsewhere, e.g. ARM without NEON, the lanes are emulated and the plain loops are cheaper).
+#if defined(__SSE2__) || defined(__ARM_NEON)
+inline constexpr bool kFloat4InRegisters = true;
+#else
+inline constexpr bool kFloat4InRegisters = false;
+#endif
+
 inline Float4 load4(const float* p) {
     Float4 v;
     std::memcpy(&v, p, sizeof v);

@@ -99,6 +99,7 @@ Renderer::Renderer(SDL_Renderer* target)
 Renderer::~Renderer() {
     for (auto& [key, picture] : texts_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (glint_) SDL_DestroyTexture(glint_);
 }
 
 // A held button's drawables shrink towards its centre (look_ is at rest for everything else).

@@ -124,6 +124,10 @@ private:
     std::vector<std::pair<float, int>> mesh_order_;
     std::vector<int> mesh_indices_;
     std::vector<int> shape_indices_;
+    // A white texel for glitter: a glint is its colour laid over the body with the glint's
+    // strength as alpha, which every renderer draws alike (the software one draws geometry
+    // unblended under an additive draw mode).
+    SDL_Texture* glint_ = nullptr;
 };
 
 /// The current scene's background colour (the Camera's), or the default one.
