@@ -140,10 +140,10 @@ namespace {
 /// Added to each strip button when the strip starts: a tap chooses the play at its position.
 class PlayChoice : public tw::Component {
 public:
-    BottomScroll* strip = nullptr;
+    tw::Handle<BottomScroll> strip;
     int index = 0;
     void Choose() {
-        if (tw::Component::alive(strip)) strip->SetGame(index);
+        if (strip) strip->SetGame(index);
     }
     static void describe(tw::TypeBuilder<PlayChoice>& t) { t.handler("Choose", &PlayChoice::Choose); }
 };
@@ -173,7 +173,7 @@ void BottomScroll::OpenBottomScroll() { play(bottomScrollPanelAnimator, "Open");
 void BottomScroll::CloseBottomScroll() { play(bottomScrollPanelAnimator, "Close"); }
 
 void BottomScroll::SetGame(int gameIndex) {
-    if (!tw::Component::alive(gameController)) return;
+    if (!gameController) return;
     switch (gameIndex) {
         case 0: gameController->BackToSlime(); break;
         case 1: gameController->SetSoapBubbles(); break;

@@ -31,7 +31,7 @@ inline tw::Vec3 pointer_world() {
 inline void play_random(const std::vector<tw::AudioSource*>& sources) {
     if (sources.empty()) return;
     tw::AudioSource* s = sources[static_cast<std::size_t>(tw::Random::range(0, static_cast<int>(sources.size())))];
-    if (tw::Component::alive(s)) s->play();
+    if (s) s->play();
 }
 
 }  // namespace slime

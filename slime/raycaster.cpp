@@ -12,7 +12,7 @@ namespace slime {
 
 namespace {
 tw::AudioSource* source(const std::vector<tw::AudioSource*>& list, std::size_t i) {
-    return i < list.size() && tw::Component::alive(list[i]) ? list[i] : nullptr;
+    return i < list.size() ? list[i] : nullptr;
 }
 
 std::string show(tw::Vec3 v) {
@@ -55,7 +55,7 @@ void Raycaster::DragDrop() {
     if (in.released_this_frame()) {
         isMouseDrag = false;
         dragged_ = nullptr;
-    } else if (isMouseDrag && tw::Component::alive(dragged_)) {
+    } else if (isMouseDrag && dragged_) {
         const tw::Vec2 p = in.pointer_position();
         dragged_->object().set_world_position(view.screen_to_world({p.x, p.y, screenPosition.z}) + offset);
     }
@@ -103,7 +103,7 @@ void Raycaster::press_step() {
 void Raycaster::ChangeSlimeVolume() {
     if (!slimeSoundSlider) return;
     for (tw::AudioSource* s : loopReleaseSounds)
-        if (tw::Component::alive(s)) s->set_volume(slimeSoundSlider->value());
+        if (s) s->set_volume(slimeSoundSlider->value());
 }
 
 void Raycaster::describe(tw::TypeBuilder<Raycaster>& t) {

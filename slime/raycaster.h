@@ -47,7 +47,7 @@ public:
 private:
     void press_step();
     bool press_at(tw::Vec2 screen);
-    Jellyfier* dragged_ = nullptr;  // the body being dragged, checked alive before each use
+    tw::Handle<Jellyfier> dragged_;  // the body being dragged; reads null once it is gone
 };
 
 }  // namespace slime

@@ -32,7 +32,7 @@ void SlimeButton::Configure(const tw::Sprite* slimeSprite) {
 }
 
 void SlimeButton::Choose() {
-    if (tw::Component::alive(manager_)) manager_->SetSlime(index_);
+    if (manager_) manager_->SetSlime(index_);
 }
 
 void SlimeButton::describe(tw::TypeBuilder<SlimeButton>& t) {

@@ -38,7 +38,7 @@ void SoundContainer::bind(AmbientManager& board, int index) {
 
 void SoundContainer::OnSliderChanged() {
     // The notified value is not used: the board reads the slider again.
-    if (tw::Component::alive(board_)) board_->ChangeVolume(index_);
+    if (board_) board_->ChangeVolume(index_);
 }
 
 void SoundContainer::start() { start_routine(fitHeight()); }

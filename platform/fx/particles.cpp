@@ -97,9 +97,9 @@ void ParticleEmitter::update() {
 
 namespace {
 // Emitters with collisions waiting for this frame's delivery step.
-std::vector<ParticleEmitter*>& emitters_with_hits() {
-    static std::vector<ParticleEmitter*> list = [] {
-        std::vector<ParticleEmitter*> l;
+std::vector<Handle<ParticleEmitter>>& emitters_with_hits() {
+    static std::vector<Handle<ParticleEmitter>> list = [] {
+        std::vector<Handle<ParticleEmitter>> l;
         l.reserve(64);
         return l;
     }();
@@ -129,8 +129,8 @@ void ParticleEmitter::deliver_collisions() {
     auto& list = emitters_with_hits();
     // A handler may make its emitter collide again only in a later frame, so the list is stable here.
     for (std::size_t e = 0; e < list.size(); ++e) {
-        ParticleEmitter* emitter = list[e];
-        if (!Component::alive(emitter)) continue;
+        ParticleEmitter* emitter = list[e].get();
+        if (!emitter) continue;
         GameObject& owner = emitter->object();
         for (std::size_t h = 0; h < emitter->hits_.size(); ++h)
             for (std::size_t i = 0; i < owner.components().size(); ++i) {
