@@ -225,17 +225,19 @@ void SceneManager::forget_object(GameObject& o) {
 
 void SceneManager::end_of_frame() {
     // Removal waits for the frame's end so that callers walking the tree stay valid.
+    // The lists are members that keep their room, so that a frame removing objects allocates nothing.
     while (!doomed_.empty()) {
-        auto doomed = std::move(doomed_);
+        removing_.swap(doomed_);
         doomed_.clear();
         // Drop entries whose ancestor is also doomed; removing the ancestor takes them along.
-        std::vector<GameObject*> tops;
-        for (GameObject* o : doomed) {
+        removing_tops_.clear();
+        for (GameObject* o : removing_) {
             bool covered = false;
             for (GameObject* p = o->parent(); p && !covered; p = p->parent()) covered = p->pending_destroy_;
-            if (!covered) tops.push_back(o);
+            if (!covered) removing_tops_.push_back(o);
         }
-        for (GameObject* o : tops) remove_now(*o);
+        removing_.clear();
+        for (GameObject* o : removing_tops_) remove_now(*o);
     }
     if (pending_ >= 0) switch_scene();
 }
