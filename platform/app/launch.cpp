@@ -37,6 +37,8 @@ std::optional<LaunchOptions> parse_launch(int argc, char** argv) {
             o.headless = true;
         } else if (a == "--report-saves") {
             o.report_saves = true;
+        } else if (a == "--keep-open") {
+            o.keep_open = true;
         } else if (a == "--check-scenes") {
             o.check_scenes = true;
         } else if (a == "--monkey" || a == "--events") {
@@ -68,8 +70,8 @@ std::optional<LaunchOptions> parse_launch(int argc, char** argv) {
             }
         } else {
             std::fprintf(stderr,
-                         "unknown argument %s\nusage: twirl [--headless] [--script FILE | --monkey SEED --events N] [--seed N] "
-                         "[--data-dir DIR]\n",
+                         "unknown argument %s\nusage: twirl [--headless] [--script FILE [--keep-open] | --monkey SEED --events N] "
+                         "[--seed N] [--data-dir DIR]\n",
                          a.c_str());
             return std::nullopt;
         }

@@ -1,6 +1,6 @@
 // Command line of the game and the two ways to run it.
 //
-//   twirl [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--resources DIR] [--game-data DIR]
+//   twirl [--headless] [--script FILE [--keep-open]] [--seed N] [--data-dir DIR] [--resources DIR] [--game-data DIR]
 //   twirl --headless --monkey SEED --events N [--data-dir DIR] [--report-saves]   (the random player)
 #pragma once
 
@@ -13,6 +13,7 @@ namespace tw {
 struct LaunchOptions {
     bool headless = false;
     std::filesystem::path script;     ///< play script for the driver (empty: play normally)
+    bool keep_open = false;           ///< in a window, play on normally once the script has ended
     unsigned long long seed = 0;      ///< 0: the built-in seed
     std::filesystem::path data_dir;   ///< where the settings store lives (empty: the back end's folder)
     std::filesystem::path resources;  ///< baked resources (default: next to the program)

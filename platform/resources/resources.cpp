@@ -2,8 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "../core/log.h"
 
@@ -97,6 +102,45 @@ double wav_seconds(const std::filesystem::path& file) {
     return 0;
 }
 
+std::uint64_t le(const unsigned char* p, int bytes) {
+    std::uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// Length of an Ogg Vorbis file: the last page's granule position (samples) over the
+// rate in the identification header, read without decoding a sample.
+double ogg_seconds(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 64> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return 0;
+    // The first page holds the identification packet: type 1, "vorbis", version, channels, rate.
+    const unsigned char* id = head.data() + 27 + head[26];
+    if (std::memcmp(head.data(), "OggS", 4) != 0 || id + 16 > head.data() + head.size() || id[0] != 1 ||
+        std::memcmp(id + 1, "vorbis", 6) != 0)
+        return 0;
+    const auto rate = static_cast<double>(le(id + 12, 4));
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff tail = std::min<std::streamoff>(size, 65536);
+    std::vector<unsigned char> end(static_cast<std::size_t>(tail));
+    in.seekg(size - tail);
+    if (rate <= 0 || !in.read(reinterpret_cast<char*>(end.data()), tail)) return 0;
+    for (std::size_t at = end.size() >= 14 ? end.size() - 14 : 0; at-- > 0;)
+        if (std::memcmp(&end[at], "OggS", 4) == 0) return static_cast<double>(le(&end[at + 6], 8)) / rate;
+    return 0;
+}
+
+// A sound's file: the baked Ogg Vorbis, or a WAV (tests, older bakes).
+std::pair<std::filesystem::path, double> sound_file(const std::filesystem::path& stem) {
+    std::filesystem::path ogg = stem;
+    ogg += ".ogg";
+    if (std::filesystem::exists(ogg)) return {ogg, ogg_seconds(ogg)};
+    std::filesystem::path wav = stem;
+    wav += ".wav";
+    return {wav, wav_seconds(wav)};
+}
+
 std::pair<std::string, std::string> split_folder(std::string_view path) {
     const auto slash = path.rfind('/');
     if (slash == std::string_view::npos) return {"", std::string(path)};
@@ -139,8 +183,7 @@ const AudioClip* Resources::clip(std::string_view path) {
     auto c = std::make_unique<AudioClip>();
     c->name = split_folder(path).second;
     c->path = std::string(path);
-    c->file = root_ / (std::string(path) + ".wav");
-    c->seconds = wav_seconds(c->file);
+    std::tie(c->file, c->seconds) = sound_file(root_ / std::string(path));
     if (c->seconds <= 0) {
         Log::line("missing sound: " + std::string(path));
         clips_.emplace(std::string(path), nullptr);

@@ -38,7 +38,7 @@ public:
 
     /// The sprite at a resource path, or null (with a log line) when it is missing or the path is refused.
     const Sprite* sprite(std::string_view path);
-    /// The clip at a resource path (a .wav under the resources folder), or null with a log line.
+    /// The clip at a resource path (an .ogg, else a .wav, under the resources folder), or null with a log line.
     const AudioClip* clip(std::string_view path);
     /// A file under the resources folder (fonts …), or nothing when the path is refused.
     std::optional<std::filesystem::path> file(std::string_view path) const;

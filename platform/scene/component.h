@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "../time/routine.h"
+#include "handle.h"
 
 namespace tw {
 
 class GameObject;
 struct ComponentType;
+struct ParticleCollision;
 void wake_tree(GameObject& root);
 
 class Component {
@@ -31,7 +33,11 @@ public:
     // --- lifecycle (see Engine::frame for the order) ---
     virtual void awake() {}        ///< once, when its object is first active in a loaded scene, before any start
     virtual void start() {}        ///< once, before its first frame
-    virtual void update() {}       ///< every frame while active and enabled
+    virtual void update() { updates_ = false; }  ///< every frame while active and enabled
+    /// True while update() would change nothing until an input, routine, delayed call or tween
+    /// changes something; the window then sleeps instead of drawing frames. A component that
+    /// overrides update() is taken as busy unless it says otherwise here.
+    virtual bool idle() const { return false; }
     virtual void on_enable() {}    ///< its object became active in the hierarchy
     virtual void on_disable() {}   ///< its object stopped being active in the hierarchy
 
@@ -40,6 +46,9 @@ public:
     virtual void on_pointer_held() {}   ///< every frame the pointer stays down after a press on the collider
     virtual void on_pointer_up() {}     ///< the pointer was released after a press on the collider
     virtual void on_pointer_enter() {}  ///< the pointer moved onto the collider
+
+    /// A particle of the emitter on this object collided (delivered after the frame callbacks).
+    virtual void on_particle_collision(const ParticleCollision&) {}
 
     // --- waiting routines (owned by this component, destroyed with it) ---
     /// Runs the routine at once up to its first wait.
@@ -59,8 +68,8 @@ public:
 
     bool started() const { return started_; }
     bool awoken() const { return awoken_; }
-    /// True while `component` exists (pointers wired in scene data, such as handlers, check this before a call).
-    static bool alive(const Component* component);
+    /// This component's slot in the handle table (Handle<T> reads null once it is gone).
+    HandleId handle_id() const { return id_; }
 
 private:
     friend class GameObject;
@@ -68,10 +77,12 @@ private:
     friend class Engine;
     friend class ComponentRegistry;
     friend void wake_tree(GameObject& root);
+    HandleId id_;
     GameObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    bool updates_ = true;  ///< cleared by the base update(): this type has no frame callback of its own
 };
 
 }  // namespace tw

@@ -23,6 +23,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
 }
 
 MixerAudio::~MixerAudio() {
+    stop_stream();
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
@@ -39,8 +40,31 @@ Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
     return c;
 }
 
+bool MixerAudio::stream(const AudioClip& clip, int voice, float volume) {
+    if (music_voice_ != 0 && Mix_PlayingMusic()) return false;
+    stop_stream();
+    music_ = Mix_LoadMUS(clip.file.string().c_str());
+    if (!music_ || Mix_PlayMusic(music_, -1) != 0) {
+        stop_stream();
+        return false;
+    }
+    Mix_VolumeMusic(mixer_volume(volume));
+    music_voice_ = voice;
+    return true;
+}
+
+void MixerAudio::stop_stream() {
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+    }
+    music_ = nullptr;
+    music_voice_ = 0;
+}
+
 int MixerAudio::play(const AudioClip& clip, bool loop, float volume) {
     const int voice = next_++;
+    if (loop && clip.seconds >= kStreamSeconds && stream(clip, voice, volume)) return voice;
     Mix_Chunk* c = chunk(clip);
     if (!c) return voice;
     const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
@@ -58,6 +82,7 @@ int MixerAudio::channel_of(int voice) const {
 }
 
 void MixerAudio::stop(int voice) {
+    if (voice > 0 && voice == music_voice_) return stop_stream();
     const int channel = channel_of(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -65,20 +90,26 @@ void MixerAudio::stop(int voice) {
 }
 
 bool MixerAudio::playing(int voice) const {
+    if (voice > 0 && voice == music_voice_) return Mix_PlayingMusic() != 0;
     const int channel = channel_of(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void MixerAudio::set_volume(int voice, float volume) {
+    if (voice > 0 && voice == music_voice_) return static_cast<void>(Mix_VolumeMusic(mixer_volume(volume)));
     if (const int channel = channel_of(voice); channel >= 0) Mix_Volume(channel, mixer_volume(volume));
 }
 
 void MixerAudio::pause_all(bool paused) {
-    if (!paused) return Mix_Resume(-1);
+    if (!paused) {
+        Mix_ResumeMusic();
+        return Mix_Resume(-1);
+    }
     // SDL_mixer marks a paused channel with the tick count, and a mark of 0 means
     // "not paused": in SDL's first millisecond a pause would not hold.
     while (SDL_GetTicks() == 0) SDL_Delay(1);
     Mix_Pause(-1);
+    Mix_PauseMusic();
 }
 
 std::unique_ptr<AudioBackend> open_audio() {

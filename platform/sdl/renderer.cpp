@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/fx/particles.h"
+#include "platform/mesh/mesh_filter.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -90,13 +91,12 @@ Color background_color() {
 
 // --- renderer ---------------------------------------------------------------
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target), fonts_(std::make_unique<FontBook>()) {
+Renderer::Renderer(SDL_Renderer* target)
+    : target_(target), fonts_(std::make_unique<FontBook>()), sprites_(target) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
-    for (auto& [sprite, stored] : sprites_)
-        if (stored.texture) SDL_DestroyTexture(stored.texture);
     for (auto& [key, picture] : texts_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
 }
@@ -153,31 +153,12 @@ void Renderer::draw(const Drawable& d) {
         case Drawable::Kind::Image: draw_image(*static_cast<Image*>(d.component)); break;
         case Drawable::Kind::Text: draw_text(*static_cast<Text*>(d.component)); break;
         case Drawable::Kind::Particles: draw_particles(*static_cast<ParticleEmitter*>(d.component)); break;
+        case Drawable::Kind::Mesh: draw_mesh(*static_cast<MeshRenderer*>(d.component)); break;
     }
     look_ = {};
 }
 
-SDL_Texture* Renderer::texture(const Sprite& sprite) {
-    auto it = sprites_.find(&sprite);
-    if (it != sprites_.end() && it->second.path == sprite.path) return it->second.texture;
-    if (it != sprites_.end()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        sprites_.erase(it);
-    }
-    SDL_Texture* t = nullptr;
-    if (SDL_Surface* pixels = IMG_Load(sprite.file.string().c_str())) {
-        t = SDL_CreateTextureFromSurface(target_, pixels);
-        SDL_FreeSurface(pixels);
-    }
-    if (t) {
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    } else {
-        Log::line("sprite picture unreadable: " + sprite.path + " (" + SDL_GetError() + ")");
-    }
-    sprites_.emplace(&sprite, SpriteTexture{sprite.path, t});
-    return t;
-}
+SDL_Texture* Renderer::texture(const Sprite& sprite) { return sprites_.get(sprite, frame_); }
 
 void Renderer::draw_sprite(const SpriteRenderer& s) {
     if (!s.sprite || s.color.a <= 0) return;
@@ -387,6 +368,7 @@ void Renderer::text(std::string_view words, float pixels, Color c, bool bold, SD
 
 void Renderer::end_frame() {
     if (frame_ % 60 != 0) return;
+    sprites_.forget_unused(frame_);
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.last_used > kTextKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

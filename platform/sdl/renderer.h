@@ -1,6 +1,7 @@
 // Draws the engine's draw list with an SDL renderer into the logical canvas
-// (1080 x 1920 px). It only reads the scene; textures are made once per sprite
-// and text is rendered again only when its words, size, colour or weight change.
+// (1080 x 1920 px). It only reads the scene; sprite textures live in a cache with
+// a byte budget and text is rendered again only when its words, size, colour or
+// weight change.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
+#include "texture_cache.h"
 
 namespace tw {
 struct Sprite;
@@ -23,6 +25,7 @@ class SpriteRenderer;
 class Image;
 class Text;
 class ParticleEmitter;
+class MeshRenderer;
 }  // namespace tw
 
 namespace tw::sdl {
@@ -50,11 +53,12 @@ public:
     /// Draws a line of text with its anchor at `at` (left, centre or right edge; vertically centred).
     void text(std::string_view words, float pixels, Color color, bool bold, SDL_FPoint at, Align align);
 
-    /// Forgets text pictures that were not drawn for a while (call once per displayed frame).
+    /// Forgets text and sprite pictures that were not drawn for a while (call once per displayed frame).
     void end_frame();
 
-    /// Textures made so far (sprites and texts), for tests of the caches.
-    std::size_t texture_count() const { return sprites_.size() + texts_.size(); }
+    /// Textures alive (sprites and texts), for tests of the caches.
+    std::size_t texture_count() const { return sprites_.count() + texts_.size(); }
+    const TextureCache& sprite_textures() const { return sprites_; }
     SDL_Renderer* target() const { return target_; }
 
 private:
@@ -88,6 +92,8 @@ private:
     void draw_image(const Image& i);
     void draw_text(const Text& t);
     void draw_particles(const ParticleEmitter& e);
+    void draw_mesh(const MeshRenderer& m);  // mesh_drawing.cpp
+    void draw_glitter(const MeshRenderer& m);
     void set_clip(const Drawable& d);
 
     SDL_Texture* texture(const Sprite& sprite);
@@ -99,11 +105,7 @@ private:
 
     SDL_Renderer* target_;
     std::unique_ptr<FontBook> fonts_;
-    struct SpriteTexture {
-        std::string path;  ///< a sprite made later may reuse a freed sprite's address
-        SDL_Texture* texture = nullptr;
-    };
-    std::map<const Sprite*, SpriteTexture> sprites_;
+    TextureCache sprites_;
     std::map<std::unique_ptr<StoredKey>, TextPicture, KeyLess> texts_;
     std::uint64_t frame_ = 0;
     // The world-to-canvas mapping of this frame.
@@ -113,6 +115,12 @@ private:
     PressLook look_;  // the drawable being drawn belongs to a held button
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> shape_;  // reused by fill_round
+    // Reused by the mesh pass: projected vertices, their depths, the kept triangles far to near.
+    std::vector<SDL_Vertex> mesh_vertices_;
+    std::vector<float> mesh_depths_;
+    std::vector<Vec3> mesh_view_normals_;
+    std::vector<std::pair<float, int>> mesh_order_;
+    std::vector<int> mesh_indices_;
     std::vector<int> shape_indices_;
 };
 

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -99,6 +101,7 @@ private:
     Overlay* front();
     void step(double seconds);
     void draw();
+    double sleep_until_due();
     void draw_overlays(Renderer& r);
     bool take_screenshot(const std::filesystem::path& file, std::string& error);
 
@@ -120,6 +123,8 @@ private:
     bool minimised_ = false, unfocused_ = false;
     int frames_left_ = 0;
     int exit_code_ = 0;
+    int quiet_frames_ = 0;        ///< frames in a row after which nothing was due
+    bool presented_ = false;      ///< the first frame is on the screen
 };
 
 bool Window::open() {
@@ -201,6 +206,11 @@ Window::~Window() {
     if (engine_started_) Engine::main().shutdown();
     AudioBackend::set_main(nullptr);
     audio_.reset();
+    if (renderer_) {
+        const TextureCache& t = renderer_->sprite_textures();
+        Log::line("sprite textures: peak " + std::to_string(t.peak_bytes() >> 10) + " kB of a " +
+                  std::to_string(t.budget() >> 10) + " kB budget");
+    }
     canvas_.reset();
     renderer_.reset();
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
@@ -288,6 +298,8 @@ void Window::handle(const SDL_Event& e) {
 void Window::step(double seconds) {
     const bool covered = front() != nullptr;
     if (Overlay* o = front()) o->tick(seconds);
+    // The grown-ups' lock-out runs on while the check is closed.
+    if (front() != &gate_) gate_.tick(seconds);
     if (!scripted_) {
         Engine::main().frame(seconds);
     } else {
@@ -296,6 +308,11 @@ void Window::step(double seconds) {
             if (driver_.finished() && frames_left_ == 0) {
                 driver_.print_summary();
                 exit_code_ = driver_.exit_code();
+                // Kept open (to measure a screen, say): from here on it plays like any launch.
+                if (options_.keep_open && exit_code_ == 0) {
+                    scripted_ = false;
+                    return;
+                }
                 running_ = false;
                 return;
             }
@@ -320,6 +337,35 @@ void Window::draw() {
     draw_overlays(*renderer_);
     SDL_RenderPresent(sdl_renderer_);
     renderer_->end_frame();
+    if (!presented_ && SDL_getenv("TWIRL_REPORT_FIRST_PRESENT")) {
+        // For tools/measure.sh: the wall clock, comparable with the moment it launched the game.
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::printf("first present at %lld us\n", static_cast<long long>(us.count()));
+        std::fflush(stdout);
+    }
+    presented_ = true;
+}
+
+double Window::sleep_until_due() {
+    auto& engine = Engine::main();
+    const bool paused = engine.paused();
+    // A scripted run counts frames, and an overlay animates by itself: both keep drawing.
+    if (scripted_ || front()) return 0;
+    const double due = engine.seconds_until_due();
+    quiet_frames_ = due > 0 ? quiet_frames_ + 1 : 0;
+    // One more frame after the last busy one, for what a component only picks up a frame later.
+    if (!paused && (quiet_frames_ < 2 || due < 2 * kFrameSeconds)) return 0;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (paused || std::isinf(due))
+        SDL_WaitEvent(nullptr);
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((due - kFrameSeconds) * 1000));
+    const double slept =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    // Asleep with nothing due, game time went on; paused, it stood still.
+    if (!paused) engine.skip_idle(slept);
+    return slept;
 }
 
 bool Window::take_screenshot(const std::filesystem::path& file, std::string& error) {
@@ -355,6 +401,8 @@ int Window::run() {
         // Vsync may be missing (a virtual display): keep to 60 frames a second by hand.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticks_per_second);
         if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        // The next frame's time leaves out the sleep (counted as idle game time already).
+        last += static_cast<Uint64>(sleep_until_due() * static_cast<double>(ticks_per_second));
     }
     if (scripted_ && !driver_.finished()) {
         // Closed before the script's end: its remaining checks did not run.

@@ -23,12 +23,19 @@ public:
 
     /// Starts the next frame; `real_seconds` is ignored in fixed-step mode.
     void advance(double real_seconds);
+    /// Moves the game clock on by time spent asleep between frames (no frame passes).
+    void skip(double seconds) {
+        if (seconds <= 0) return;
+        skipped_ += seconds;
+        now_ += seconds;
+    }
 
     /// The one clock of the running engine.
     static Clock& main();
 
 private:
     double delta_ = 0, now_ = 0;
+    double skipped_ = 0;  ///< seconds skipped asleep
     std::uint64_t frame_ = 0;
     int rate_ = 60;
     bool fixed_ = true;
@@ -38,7 +45,7 @@ inline void Clock::advance(double real_seconds) {
     ++frame_;
     if (fixed_) {
         delta_ = 1.0 / rate_;
-        now_ = static_cast<double>(frame_) / rate_;
+        now_ = skipped_ + static_cast<double>(frame_) / rate_;
     } else {
         // A long stall (a breakpoint, a minimised window) counts as one slow frame, not a jump.
         delta_ = real_seconds > 0.1 ? 0.1 : real_seconds;

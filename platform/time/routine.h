@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "../scene/handle.h"
+
 namespace tw {
 
 class Component;
@@ -75,6 +77,8 @@ public:
     void resume_due();
     /// Destroys every routine of `owner` (its object went away).
     void drop_owner(const Component* owner);
+    /// Game seconds until the next routine may resume (0: in the next frame); infinity when none waits.
+    double seconds_until_due() const;
     std::size_t size() const { return entries_.size(); }
     void clear();
     ~RoutineScheduler() { clear(); }
@@ -83,7 +87,7 @@ public:
 
 private:
     struct Entry {
-        Component* owner;
+        HandleId owner;
         Routine::Handle handle;
     };
     /// Resumes one routine; false when it is over (finished or stopped from inside).

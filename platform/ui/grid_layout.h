@@ -18,6 +18,7 @@ public:
     void arrange();
     void start() override;
     void update() override;
+    bool idle() const override { return object().child_count() == arranged_count_; }
     static void describe(TypeBuilder<GridLayout>& t);
 
 private:

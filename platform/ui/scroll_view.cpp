@@ -13,7 +13,10 @@ void ScrollView::describe(TypeBuilder<ScrollView>& t) {
     t.field("content", &ScrollView::content, "the scrolled object; child 0 when not set");
 }
 
-GameObject* ScrollView::content_object() const { return content ? content : object().child(0); }
+GameObject* ScrollView::content_object() const {
+    if (GameObject* c = content.get()) return c;
+    return object().child(0);
+}
 
 Rect ScrollView::viewport() const { return object().world_rect(); }
 
@@ -27,15 +30,25 @@ void ScrollView::set_vertical_position(float position) {
     apply();
 }
 
-void ScrollView::apply() {
-    GameObject* c = content_object();
-    if (!c) return;
+float ScrollView::content_y(const GameObject& c) const {
     // The content hangs from its top edge: at 1 its top meets the viewport's top,
     // at 0 it has moved up by the part that does not fit.
     const float view_h = object().size.y;
-    const float extra = std::max(0.0f, c->size.y - view_h);
+    const float extra = std::max(0.0f, c.size.y - view_h);
+    return view_h / 2 + (1 - position_) * extra;
+}
+
+void ScrollView::apply() {
+    GameObject* c = content_object();
+    if (!c) return;
     c->pivot = {0.5f, 1.0f};
-    c->set_position({0, view_h / 2 + (1 - position_) * extra, c->position().z});
+    c->set_position({0, content_y(*c), c->position().z});
+}
+
+bool ScrollView::idle() const {
+    if (held_ || glide_ != 0) return false;
+    const GameObject* c = content_object();
+    return !c || (c->pivot.x == 0.5f && c->pivot.y == 1.0f && c->position().x == 0 && c->position().y == content_y(*c));
 }
 
 namespace {
@@ -45,10 +58,17 @@ constexpr float kGlideStop = 0.05f;    // world units per second below which a g
 }  // namespace
 
 void ScrollView::hold() {
+    ++player_moves_;
     held_ = true;
     glide_ = 0;
     travel_ = 0;
     sample_count_ = 0;
+}
+
+void ScrollView::wheel(float dy) {
+    ++player_moves_;
+    glide_ = 0;
+    drag(dy);
 }
 
 void ScrollView::let_go() {

@@ -1,4 +1,5 @@
 #include "canvas.h"
+#include "png_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -130,9 +131,7 @@ void write_png(cairo_surface_t* s, const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec && !std::filesystem::is_directory(file.parent_path()))
         throw std::runtime_error("baker: cannot create " + file.parent_path().string() + ": " + ec.message());
-    const cairo_status_t status = cairo_surface_write_to_png(s, file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("baker: cannot write " + file.string() + ": " + cairo_status_to_string(status));
+    save_png(s, file);
 }
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The baker's entry point for sound: makes every recipe on a few threads and
-// saves each as Audio/<name>.wav.
+// saves each as Audio/<name>.ogg (Ogg Vorbis).
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -9,7 +9,7 @@
 
 #include "../bake.h"
 #include "recipes.h"
-#include "wav.h"
+#include "ogg.h"
 
 namespace baker {
 
@@ -17,10 +17,12 @@ void bake_sounds(const BakeContext& ctx) {
     using namespace sounds;
     std::vector<Recipe> recipes;
     // The longest first, so that the threads finish together.
-    for (auto family : {music_recipes, ambience_recipes, slime_recipes, interface_recipes})
+    for (auto family : {music_recipes, ambience_recipes, slime_type_recipes, plays_recipes, slime_recipes, interface_recipes})
         for (Recipe& r : family()) recipes.push_back(std::move(r));
 
     const std::filesystem::path folder = ctx.resources_dir / "Audio";
+    // Sounds of an older bake (another name or format) would ship unheard.
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 
     std::atomic<std::size_t> next{0};
@@ -29,7 +31,7 @@ void bake_sounds(const BakeContext& ctx) {
     auto work = [&] {
         for (std::size_t i; (i = next++) < recipes.size();) {
             try {
-                write_wav(folder / (recipes[i].name + ".wav"), recipes[i].make());
+                write_ogg(folder / (recipes[i].name + ".ogg"), recipes[i].make());
             } catch (...) {
                 const std::lock_guard lock(failure_lock);
                 if (!failure) failure = std::current_exception();

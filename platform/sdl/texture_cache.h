@@ -1,0 +1,60 @@
+// Sprite pictures as textures: made when first drawn, let go when they have not
+// been drawn for a while (their scene has gone) and, least recently drawn
+// first, whenever the bytes of the pictures alive pass the budget.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace tw {
+struct Sprite;
+}
+
+namespace tw::sdl {
+
+class TextureCache {
+public:
+    /// Bytes of pixels (4 per pixel) the pictures alive may take; 32 MB by default.
+    static constexpr std::size_t kBudgetBytes = std::size_t{32} << 20;
+    /// Frames a picture stays after it was last drawn; 120 (2 s at 60 fps) by default.
+    static constexpr std::uint64_t kKeepFrames = 120;
+
+    explicit TextureCache(SDL_Renderer* target, std::size_t budget = kBudgetBytes);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// The sprite's texture, read from its file on first use; null when the picture cannot be read.
+    SDL_Texture* get(const Sprite& sprite, std::uint64_t frame);
+    /// Lets go of the pictures not drawn in the last kKeepFrames frames.
+    void forget_unused(std::uint64_t frame);
+
+    std::size_t count() const { return entries_.size(); }  ///< sprites known (unreadable ones too)
+    std::size_t bytes() const { return bytes_; }           ///< pixel bytes of the textures alive
+    std::size_t peak_bytes() const { return peak_; }       ///< the most bytes alive at once so far
+    std::size_t budget() const { return budget_; }
+
+private:
+    struct Entry {
+        std::string path;  ///< a sprite made later may reuse a freed sprite's address
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t last_used = 0;
+    };
+    using Entries = std::map<const Sprite*, Entry>;
+    SDL_Texture* load(const Sprite& sprite, std::size_t& bytes) const;
+    Entries::iterator erase(Entries::iterator it);
+    /// Lets go of the least recently drawn pictures (never one drawn in this frame) until within budget.
+    void make_room(std::uint64_t frame);
+
+    SDL_Renderer* target_;
+    std::size_t budget_;
+    Entries entries_;
+    std::size_t bytes_ = 0, peak_ = 0;
+};
+
+}  // namespace tw::sdl

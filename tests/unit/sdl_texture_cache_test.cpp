@@ -1,0 +1,143 @@
+// Sprite textures stay within their byte budget: pictures of a scene that has
+// gone are let go, and over budget the least recently drawn go first. Then the
+// real thing: the studio's pictures are gone soon after it is left.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/engine/engine.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tw::sdl::TextureCache;
+
+constexpr std::size_t kPicture = 8 * 8 * 4;  // bytes of one 8 x 8 picture
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tw::Log::set_echo(false);
+        folder_ = fs::temp_directory_path() / ("twirl-texture-cache-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        target_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(target_, nullptr);
+    }
+    void TearDown() override {
+        SDL_DestroyRenderer(target_);
+        SDL_FreeSurface(surface_);
+        fs::remove_all(folder_);
+    }
+    /// An 8 x 8 picture on disk and its sprite.
+    tw::Sprite& sprite(const std::string& name) {
+        auto& s = sprites_[name];
+        s.name = name;
+        s.path = "Test/" + name;
+        s.file = folder_ / (name + ".png");
+        SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(p, nullptr, 0xff336699u);
+        IMG_SavePNG(p, s.file.string().c_str());
+        SDL_FreeSurface(p);
+        s.width = s.height = 8;
+        return s;
+    }
+    fs::path folder_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* target_ = nullptr;
+    std::map<std::string, tw::Sprite> sprites_;
+};
+
+TEST_F(TextureCacheTest, a_picture_is_read_once_and_let_go_when_it_has_not_been_drawn_for_a_while) {
+    TextureCache cache(target_);
+    tw::Sprite& a = sprite("A");
+    SDL_Texture* first = cache.get(a, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.get(a, 5), first);
+    EXPECT_EQ(cache.bytes(), kPicture);
+    cache.forget_unused(5 + TextureCache::kKeepFrames);
+    EXPECT_EQ(cache.count(), 1u);
+    cache.forget_unused(6 + TextureCache::kKeepFrames);
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST_F(TextureCacheTest, over_budget_the_least_recently_drawn_go_first_but_never_one_of_this_frame) {
+    TextureCache cache(target_, 2 * kPicture);
+    tw::Sprite &a = sprite("A"), &b = sprite("B"), &c = sprite("C"), &d = sprite("D");
+    cache.get(a, 1);
+    cache.get(b, 2);
+    cache.get(c, 3);  // A goes
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_EQ(cache.bytes(), 2 * kPicture);
+    cache.get(a, 3);  // read again; B goes, C stays (drawn in this frame)
+    cache.get(c, 4);
+    cache.get(d, 4);  // A goes: C is on this frame's screen
+    EXPECT_EQ(cache.bytes(), 2 * kPicture);
+    cache.get(a, 4);  // three on one screen: over budget for this frame rather than a blank
+    EXPECT_EQ(cache.count(), 3u);
+    EXPECT_EQ(cache.peak_bytes(), 3 * kPicture);
+}
+
+TEST_F(TextureCacheTest, a_sprite_at_the_address_of_a_freed_one_gets_its_own_picture) {
+    TextureCache cache(target_);
+    tw::Sprite& a = sprite("A");
+    cache.get(a, 1);
+    a.path = "Test/Other";
+    cache.get(a, 2);
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.bytes(), kPicture);
+}
+
+// --- the baked game -------------------------------------------------------------
+
+class StudioTextures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(fs::path(TWIRL_RESOURCES) / "Backgrounds")) GTEST_SKIP() << "no baked art in this build";
+        tw::Log::set_echo(false);
+        tw::Engine::main().shutdown();
+        tw::EngineOptions options;
+        options.data_dir = TWIRL_GAME_DATA;
+        options.resources_dir = TWIRL_RESOURCES;
+        options.seed = 1;
+        tw::Engine::main().start(options);
+    }
+    void TearDown() override { tw::Engine::main().shutdown(); }
+    /// Plays `frames` frames of the current scene, drawing each.
+    static void play(tw::sdl::SoftwareCanvas& canvas, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            tw::Engine::main().frame();
+            canvas.draw();
+            const_cast<tw::sdl::Renderer*>(canvas.renderer())->end_frame();
+        }
+    }
+};
+
+TEST_F(StudioTextures, the_studios_pictures_are_gone_soon_after_it_is_left_and_never_passed_the_budget) {
+    tw::sdl::SoftwareCanvas canvas;
+    tw::SceneManager::main().load_now(3);
+    play(canvas, 2);
+    const TextureCache& textures = canvas.renderer()->sprite_textures();
+    EXPECT_GT(textures.count(), 20u);
+    EXPECT_LE(textures.peak_bytes(), TextureCache::kBudgetBytes);
+    // The next screen hides everything, so that only what the studio left behind could remain.
+    tw::SceneManager::main().load_now(1);
+    for (auto& root : tw::SceneManager::main().current()->roots()) root->set_active(false);
+    play(canvas, static_cast<int>(TextureCache::kKeepFrames) + 61);
+    EXPECT_EQ(textures.count(), 0u);
+    EXPECT_EQ(textures.bytes(), 0u);
+}
+
+}  // namespace

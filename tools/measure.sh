@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# How the game performs, in one table: memory beside a bare SDL program that
+# opens the same window, CPU on screens where nothing moves, install size,
+# start-up and the engine's frame cost. Memory, CPU and start-up come from a
+# real window under Xvfb (started here when there is no display).
+#
+#   tools/measure.sh [BUILD_DIR]     (default: build-release, configured and built here)
+#
+# ROUNDS=N sets the studio-contest rounds of the long session (10).
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cd "$repo"
+build=${1:-}
+if [ -z "$build" ]; then
+    build=build-release
+    cmake --preset release > /dev/null
+    cmake --build --preset release -j "$(( $(nproc) > 6 ? 6 : $(nproc) ))" > /dev/null
+fi
+build=$(cd "$build" && pwd)
+game=$build/twirl
+bare=$build/tools/measure/twirl_bare_window
+bench=$build/bench/twirl_bench
+rounds=${ROUNDS:-10}
+for f in "$game" "$bare"; do [ -x "$f" ] || { echo "$f: not built" >&2; exit 2; }; done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+    exec 5> "$work/display"
+    Xvfb -displayfd 5 -screen 0 720x1280x24 -nolisten tcp > /dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n 1 "$work/display")"
+fi
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+now_us() { date +%s%6N; }
+hwm_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status" 2> /dev/null || echo 0; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+
+# Waits (at most 60 s) until the log file has a line matching the pattern.
+wait_for() {
+    for _ in $(seq 600); do
+        grep -q "$2" "$1" 2> /dev/null && return 0
+        sleep 0.1
+    done
+    echo "timed out waiting for '$2' in $1" >&2
+    return 1
+}
+
+# Start-up and resident memory of one launch: "microseconds-to-first-present peak-kB".
+launch_once() {
+    local log=$work/launch.log start pid presented
+    rm -rf "$work/data" && mkdir -p "$work/data"
+    start=$(now_us)
+    TWIRL_REPORT_FIRST_PRESENT=1 "$@" > "$log" 2>&1 &
+    pid=$!
+    wait_for "$log" "first present at"
+    presented=$(sed -n 's/.*first present at \([0-9]*\) us.*/\1/p' "$log" | head -n 1)
+    sleep 1
+    echo "$((presented - start)) $(hwm_kb "$pid")"
+    kill "$pid" && wait "$pid" 2> /dev/null || true
+}
+
+startup_of() {
+    local runs=()
+    for _ in 1 2 3 4 5; do runs+=("$(launch_once "$@")"); done
+    printf '%s\n' "${runs[@]}" | awk '{print $1}' | median
+}
+
+# Peak resident memory (kB) of a whole scripted session in the window.
+session_peak() {
+    local script=$work/session-$1.play
+    tools/measure/make_session.sh "$1" data/catalogue.json > "$script"
+    rm -rf "$work/data"
+    /usr/bin/time -f "%M" -o "$work/time" "$game" --script "$script" --seed 1 --data-dir "$work/data" \
+        > "$work/session.log" 2>&1 || { echo "session of $1 round(s) failed:" >&2; tail -n 5 "$work/session.log" >&2; }
+    cat "$work/time"
+}
+
+# Share of one core (per cent) over 10 s on the screen a script leads to, then left alone.
+idle_cpu() {
+    local script=$1 log=$work/idle.log pid before after hz
+    hz=$(getconf CLK_TCK)
+    rm -rf "$work/data"
+    "$game" --script "$script" --keep-open --seed 1 --data-dir "$work/data" > "$log" 2>&1 &
+    pid=$!
+    wait_for "$log" "passed, 0 failed"
+    sleep 2
+    before=$(cpu_ticks "$pid")
+    sleep 10
+    after=$(cpu_ticks "$pid")
+    kill "$pid" && wait "$pid" 2> /dev/null || true
+    awk -v t=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.1f", 100 * t / hz / 10}'
+}
+
+echo "measuring $build on display $DISPLAY ..." >&2
+bare_startup=$(startup_of "$bare")
+bare_kb=$(launch_once "$bare" | awk '{print $2}')
+mkdir -p "$work/data"
+game_startup=$(startup_of "$game" --data-dir "$work/data")
+session1=$(session_peak 1)
+session_n=$(session_peak "$rounds")
+menu_cpu=$(idle_cpu tools/measure/idle_menu.play)
+studio_cpu=$(idle_cpu tools/measure/idle_studio.play)
+result_cpu=$(idle_cpu tools/measure/idle_contest_result.play)
+
+strip -o "$work/twirl.stripped" "$game"
+binary=$(stat -c %s "$work/twirl.stripped")
+resources=$(du -sb "$build/resources" | awk '{print $1}')
+sounds=$(du -sb "$build/resources/Audio" | awk '{print $1}')
+
+frame_us="(no benchmark build)"
+studio_load_ms="-"
+if [ -x "$bench" ]; then
+    "$bench" --benchmark_filter='BM_SceneFrame|BM_StudioFirstFrame' --benchmark_format=csv 2> /dev/null > "$work/bench.csv" || true
+    frame_us=$(tr -d '"' < "$work/bench.csv" | awk -F, '/^BM_SceneFrame\// {split($1, n, "/"); printf "%s%s: %.0f", sep, n[2], $4; sep = ", "}')
+    studio_load_ms=$(tr -d '"' < "$work/bench.csv" | awk -F, '/^BM_StudioFirstFrame/ {printf "%.1f", $4}')
+fi
+
+table() {
+    echo "| What | Measured | Budget |"
+    echo "|---|---|---|"
+    echo "| Peak memory, whole session (1 round) | $(mb "$session1") MB, $(mb $((session1 - bare_kb))) MB above the bare SDL window ($(mb "$bare_kb") MB) | ≤ 40 MB above |"
+    echo "| Peak memory after $rounds studio-contest rounds | $(mb "$session_n") MB ($(awk -v a="$session1" -v b="$session_n" 'BEGIN {printf "%+.1f", 100 * (b - a) / a}') %) | ≤ +5 % |"
+    echo "| CPU, menu left alone (10 s) | $menu_cpu % of a core | ≤ 5 % |"
+    echo "| CPU, studio left alone (10 s) | $studio_cpu % of a core | ≤ 5 % |"
+    echo "| CPU, contest result left alone (10 s) | $result_cpu % of a core | ≤ 5 % |"
+    echo "| Install size: stripped binary + resources | $(mb $(((binary + resources) / 1024))) MB ($(mb $((binary / 1024))) + $(mb $((resources / 1024))), sounds $(mb $((sounds / 1024)))) | ≤ 12 MB |"
+    echo "| Start-up to the first frame (median of 5) | $((game_startup / 1000)) ms, bare SDL window $((bare_startup / 1000)) ms ($(awk -v a="$game_startup" -v b="$bare_startup" 'BEGIN {printf "%.2f", a / b}') x) | ≤ 1.5 x |"
+    echo "| Studio: load asked to first frame (headless) | $studio_load_ms ms | ≤ 50 ms |"
+    echo "| Headless frame, µs (1 menu, 3 studio, 4 contest) | $frame_us | |"
+}
+table
