@@ -14,7 +14,7 @@ build=${1:-}
 if [ -z "$build" ]; then
     build=build-release
     cmake --preset release > /dev/null
-    cmake --build --preset release -j "$(( $(nproc) > 6 ? 6 : $(nproc) ))" > /dev/null
+    cmake --build --preset release -j "${JOBS:-4}" > /dev/null
 fi
 build=$(cd "$build" && pwd)
 game=$build/twirl

@@ -18,6 +18,7 @@ public:
     float press_look() const { return look_; }
 
     void update() override;
+    bool idle() const override { return look_ == (held_ ? 1.0f : 0.0f); }  ///< the pressed look has arrived
     void on_disable() override;
     static void describe(TypeBuilder<Button>& t);
 
