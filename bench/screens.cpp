@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "platform/core/log.h"
 #include "platform/driver/driver.h"
 #include "platform/engine/engine.h"
@@ -30,13 +32,17 @@ std::string script_of(const std::string& name) {
     const std::string contest = std::string(kAcceptPrivacy) + "load 3\nwait 1.6\ntap Next_Button\nwait 7\nexpect scene == 4\n";
     if (name == "contest") return contest + "wait 3\n";
     if (name == "result") return contest + "wait 16\n";
+    // The slime toy pressed by two fingers, one of them moving over it.
+    if (name == "slime")
+        return std::string(kAcceptPrivacy) + "load 6\nwait 2\nexpect scene == 6\ndown 454 700 0\ndown 580 760 1\n"
+               "wait 0.5\nmove 520 760 0\nwait 0.5\n";
     return {};
 }
 
 }  // namespace
 
 const std::vector<std::string>& screen_names() {
-    static const std::vector<std::string> names{"menu", "studio", "contest", "result"};
+    static const std::vector<std::string> names{"menu", "studio", "contest", "result", "slime"};
     return names;
 }
 
@@ -60,7 +66,7 @@ bool open_screen(const std::string& name, std::string& error) {
     if (script.empty()) return error = "no screen called " + name, false;
     tw::Log::set_echo(false);
     game::register_all();
-    const fs::path file = fs::temp_directory_path() / ("twirl-bench-" + name + ".play");
+    const fs::path file = fs::temp_directory_path() / ("twirl-bench-" + name + "-" + std::to_string(::getpid()) + ".play");
     std::ofstream(file) << script;
     tw::Driver driver;
     if (!driver.load(file, error)) return false;

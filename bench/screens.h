@@ -9,7 +9,8 @@
 namespace bench {
 
 /// Names of the measured screens: "menu", "studio" (one item of every category worn),
-/// "contest" (a round in progress) and "result" (the contest's result, all still).
+/// "contest" (a round in progress), "result" (the contest's result, all still) and
+/// "slime" (the slime toy under two fingers).
 const std::vector<std::string>& screen_names();
 
 /// Starts the engine headless (no store on disk, seed 1) and plays the screen's

@@ -358,7 +358,7 @@ void MatchScene_Script::celebrate_win() {
     tw::tweens()
         .scale(*bar, {1.55f, 1.55f, 0}, 0.3f)
         .loops(10, tw::LoopKind::Yoyo)
-        .on_complete([this] { s_comp(); });
+        .on_complete(*this, [this] { s_comp(); });
     play_sound("Win_Sound");
 }
 

@@ -157,15 +157,17 @@ tw::Routine MainScene_Script::wait1() {
     if (new_item_popup) new_item_popup->set_active(false);
 }
 
+// The cycle repeats for as long as the studio shows (one routine, ended with the scene).
 tw::Routine MainScene_Script::video_wait() {
-    co_await tw::wait(tw::Random::range(80.0f, 100.0f));
-    show_videoad(true);
-    if (tw::GameObject* ad = tw::find("Videoad"))
-        tw::tweens().scale(*ad, {0.55f, 0.55f, 0}, 0.3f).loops(20, tw::LoopKind::Yoyo);
-    co_await tw::wait(2);
-    show_videoad(false);
-    if (tw::GameObject* ad = tw::find("Videoad")) ad->set_scale({0.5f, 0.5f, 0});
-    start_routine(video_wait());
+    for (;;) {
+        co_await tw::wait(tw::Random::range(80.0f, 100.0f));
+        show_videoad(true);
+        if (tw::GameObject* ad = tw::find("Videoad"))
+            tw::tweens().scale(*ad, {0.55f, 0.55f, 0}, 0.3f).loops(20, tw::LoopKind::Yoyo);
+        co_await tw::wait(2);
+        show_videoad(false);
+        if (tw::GameObject* ad = tw::find("Videoad")) ad->set_scale({0.5f, 0.5f, 0});
+    }
 }
 
 void MainScene_Script::ShowRewardedVideo2() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "closeup_layout.h"
 #include "main_scene_script.h"
 #include "names.h"
 
@@ -44,10 +45,20 @@ void zoom(const ZoomRow& row) {
     tw::tweens().move_local(*body, row.position, 0.3f).ease(tw::Ease::Linear);
 }
 
-void zoom_for_tab(std::string_view tab) {
-    for (const auto& row : zoom_table()) {
-        if (std::find(row.tabs.begin(), row.tabs.end(), tab) != row.tabs.end()) return zoom(row);
-    }
+const ZoomRow* zoom_row_of(std::string_view tab) {
+    for (const auto& row : zoom_table())
+        if (std::find(row.tabs.begin(), row.tabs.end(), tab) != row.tabs.end()) return &row;
+    return nullptr;
+}
+
+/// The tabs and items make room for what the zoom shows: columns beside the whole figure, bands in a close-up.
+void lay_out(const tw::GameObject& controller, const ZoomRow& row, const std::string& tab) {
+    auto* layout = controller.get<CloseUp_Layout>();
+    if (!layout) return;
+    if (&row == &zoom_table()[kWholeFigure])
+        layout->whole_figure();
+    else
+        layout->close_up(tab);
 }
 
 void set_image(tw::GameObject& o, std::string_view sprite) {
@@ -103,7 +114,10 @@ void MainScene_Script::open_panel(const std::string& tab) {
         tw::GameObject* marked = tw::find(tab);
         if (!marked) marked = tw::SceneManager::main().find_any(tab);
         if (marked) set_image(*marked, "Pink_Button_Equiped");
-        zoom_for_tab(tab);
+        if (const ZoomRow* row = zoom_row_of(tab)) {
+            zoom(*row);
+            lay_out(object(), *row, tab);
+        }
     }
 }
 
@@ -117,13 +131,17 @@ void MainScene_Script::show_group(tw::GameObject* shown) {
     button_sound();
     show_group_silently(shown);
     zoom(zoom_table()[kWholeFigure]);
+    lay_out(object(), zoom_table()[kWholeFigure], "");
 }
 
 void MainScene_Script::character_btn() { show_group(button1_panel); }
 void MainScene_Script::dress_btn() { show_group(button2_panel); }
 void MainScene_Script::makeup_btn() { show_group(button3_panel); }
 
+// The glide gives way to the player: once a finger or the wheel takes the list, it stops
+// where it is, so a swipe right after opening a tab is not pulled back.
 tw::Routine MainScene_Script::AutoScroll(tw::ScrollView* view, float from, float to, float seconds) {
+    const unsigned player_moves = view ? view->player_moves() : 0;
     co_await tw::wait(0.5);
     tw::log("L");
     if (!view || seconds <= 0) {
@@ -132,6 +150,7 @@ tw::Routine MainScene_Script::AutoScroll(tw::ScrollView* view, float from, float
     }
     float t = 0;
     do {
+        if (view->player_moves() != player_moves) co_return;
         t += static_cast<float>(tw::clock().delta()) / seconds;
         view->set_vertical_position(from + (to - from) * std::clamp(t, 0.0f, 1.0f));
         co_await tw::next_frame();

@@ -1,3 +1,4 @@
+#include "closeup_layout.h"
 #include "coins_distribution.h"
 #include "main_scene_script.h"
 #include "platform/scenefile/loader.h"
@@ -9,6 +10,7 @@ void register_components() {
     auto& registry = tw::ComponentRegistry::main();
     registry.add<MainScene_Script>("MainScene_Script");
     registry.add<Coins_Distribution>("Coins_Distribution");
+    registry.add<CloseUp_Layout>("CloseUp_Layout");
     tw::SceneLoader::main().add_generator("wardrobe", make_wardrobe);
 }
 }  // namespace studio

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "grid.h"
 #include "names.h"
 #include "platform/resources/resources.h"
 #include "platform/scenefile/json_file.h"
@@ -35,20 +36,10 @@ std::vector<int> numbers(const json& row, const char* key) {
 bool listed(const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
 
 
-/// A centred column or grid: the x and y of cell i, hanging below the top edge.
-struct Grid {
-    int columns;
-    float cell, gap, pad;
-    float x(int i) const {
-        const float width = columns * cell + (columns - 1) * gap;
-        return -width / 2 + cell / 2 + static_cast<float>(i % columns) * (cell + gap);
-    }
-    float y(int i) const { return -pad - cell / 2 - static_cast<float>(i / columns) * (cell + gap); }
-    json size(int count) const {
-        const int rows = (count + columns - 1) / columns;
-        return {columns * cell + (columns - 1) * gap + 2 * pad, rows * cell + std::max(0, rows - 1) * gap + 2 * pad};
-    }
-};
+json size_of(const Grid& g, int count) {
+    const tw::Vec2 s = g.size(count);
+    return {s.x, s.y};
+}
 
 // A generator's arguments come from a scene file: each is checked before any layout is worked out.
 Grid grid(const json& args, int columns, float cell) {
@@ -94,7 +85,7 @@ json panels(const json& catalogue, const json& args) {
         out.push_back({{"name", need(row, "panel")},
                        {"template", "Panel"},
                        {"active", false},
-                       {"children", json::array({{{"name", "Content"}, {"size", g.size(count)}, {"children", items}}})}});
+                       {"children", json::array({{{"name", "Content"}, {"size", size_of(g, count)}, {"children", items}}})}});
     }
     return out;
 }
@@ -115,7 +106,7 @@ json tab_group(const json& catalogue, const json& args) {
     json spec = {{"name", need(args, "name")},
                  {"template", "Tab_Group"},
                  {"pivot", {0.5, 1}},
-                 {"size", g.size(static_cast<int>(tabs.size()))},
+                 {"size", size_of(g, static_cast<int>(tabs.size()))},
                  {"children", json::array({{{"name", "Tabs"}, {"children", tabs}}})}};
     if (args.contains("pos")) spec["pos"] = args["pos"];
     if (args.contains("active")) spec["active"] = args["active"];

@@ -123,7 +123,7 @@ frame_cost=$build/bench/twirl_frame_cost
 frame_rows=()
 studio_load_ms="(no benchmark build)"
 if [ -x "$frame_cost" ] && [ -x "$bench" ]; then
-    for screen in menu studio contest result; do
+    for screen in menu studio contest result slime; do
         us=$("$frame_cost" "$screen" 600 | sed -n 's/.*, \([0-9.]*\) us per frame/\1/p')
         ir="-"
         if command -v valgrind > /dev/null; then

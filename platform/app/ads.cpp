@@ -1,5 +1,7 @@
 #include "ads.h"
 
+#include <memory>
+
 #include "../core/log.h"
 #include "../time/clock.h"
 
@@ -58,8 +60,12 @@ void HouseAds::show_rewarded(RewardedCallback done, const Reward& reward) {
         if (done) done(false, "house");
         return;
     }
+    // One answer per request: a network that answers twice must not pay twice.
+    auto answered = std::make_shared<bool>(false);
     presenter_->rewarded(
-        [done = std::move(done)](bool completed) {
+        [done = std::move(done), answered](bool completed) {
+            if (*answered) return Log::line("rewarded video answered again; the repeat is ignored");
+            *answered = true;
             Log::line(std::string("rewarded video ") + (completed ? "completed" : "not completed"));
             if (done) done(completed, "house");
         },

@@ -64,6 +64,11 @@ public:
     void show_rewarded(RewardedCallback done, const Reward& reward) override;
     void show_banner(bool visible) override;
 
+    /// A new launch: pacing and counts start over (the engine calls it at start).
+    void restart() {
+        interstitial_requests_ = interstitials_shown_ = rewarded_requests_ = 0;
+        last_shown_ = -1;
+    }
     /// Called once per frame by the engine (delivers callbacks).
     void update();
     void set_presenter(AdPresenter* presenter) { presenter_ = presenter; }

@@ -16,14 +16,19 @@ struct AppConfig {
     std::string privacy_url;  ///< the privacy policy page
     /// The app's own page on the store: host + "/store/apps/details?id=" + package id.
     std::string store_page() const { return store_host + "/store/apps/details?id=" + package_id; }
-    /// Reads the file; missing entries stay empty (with a log line).
+    /// Reads the file; missing entries, and addresses that are not plain
+    /// https:// addresses, stay empty (with a log line naming the field).
     static AppConfig load(const std::filesystem::path& file);
+    /// True when `url` is one of the app's own addresses (none is empty).
+    bool is_own_address(const std::string& url) const;
 };
 
 class AppServices {
 public:
-    /// Opens an address outside the game. Recorded and logged at once; the
-    /// window back end puts a grown-ups' check in front of the browser.
+    /// Opens an address outside the game, if it is one of the app's own
+    /// addresses (anything else, say from a scene file, is refused with a log
+    /// line). Recorded and logged at once; the window back end puts a
+    /// grown-ups' check in front of the browser.
     void open_url(const std::string& url);
     const std::string& last_opened() const { return last_opened_; }
     const AppConfig& config() const { return config_; }

@@ -1,15 +1,20 @@
 #include "launch.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "../core/log.h"
 #include "../driver/driver.h"
+#include "../driver/monkey.h"
 #include "../engine/engine.h"
 #include "../scene/scene.h"
 #include "../resources/resources.h"
 #include "../scenefile/loader.h"
+#include "../store/settings_store.h"
 
 #ifndef TWIRL_SOURCE_DATA
 #define TWIRL_SOURCE_DATA ""
@@ -30,10 +35,24 @@ std::optional<LaunchOptions> parse_launch(int argc, char** argv) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--report-saves") {
+            o.report_saves = true;
         } else if (a == "--keep-open") {
             o.keep_open = true;
         } else if (a == "--check-scenes") {
             o.check_scenes = true;
+        } else if (a == "--monkey" || a == "--events") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long n = std::strtoull(v, &end, 10);
+            if (!*v || *end || *v == '-' || errno == ERANGE || (a == "--events" && n > 1'000'000'000'000ULL)) {
+                std::fprintf(stderr, "%s needs a whole number\n", a.c_str());
+                return std::nullopt;
+            }
+            if (a == "--monkey") o.monkey = n;
+            else o.events = static_cast<long long>(n);
         } else if (a == "--script" || a == "--seed" || a == "--data-dir" || a == "--resources" || a == "--game-data") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -51,10 +70,15 @@ std::optional<LaunchOptions> parse_launch(int argc, char** argv) {
             }
         } else {
             std::fprintf(stderr,
-                         "unknown argument %s\nusage: twirl [--headless] [--script FILE [--keep-open]] [--seed N] [--data-dir DIR]\n",
+                         "unknown argument %s\nusage: twirl [--headless] [--script FILE [--keep-open] | --monkey SEED --events N] "
+                         "[--seed N] [--data-dir DIR]\n",
                          a.c_str());
             return std::nullopt;
         }
+    }
+    if (o.monkey && !o.script.empty()) {
+        std::fprintf(stderr, "--monkey and --script cannot be combined\n");
+        return std::nullopt;
     }
     return o;
 }
@@ -74,13 +98,50 @@ void resolve_defaults(LaunchOptions& o, const std::filesystem::path& program) {
     }
 }
 
+namespace {
+// One unbuffered write per committed value, so that whoever reads our stdout
+// knows exactly what reached the file even when we are killed right after.
+void report_save(const std::string& key, int value) {
+    const std::string line = "saved " + key + " " + std::to_string(value) + "\n";
+    if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) return;
+}
+
+int run_monkey(const LaunchOptions& o, const EngineOptions& e) {
+    MonkeyRules rules;
+    try {
+        rules = MonkeyRules::load(o.game_data / "monkey.json");
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "%s\n", ex.what());
+        return 2;
+    }
+    Log::set_echo(false);
+    if (o.report_saves) SettingsStore::main().on_saved(report_save);
+    Monkey monkey(*o.monkey, o.events, std::move(rules));
+    Engine& engine = Engine::main();
+    try {
+        engine.start(e);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "%s\n", ex.what());
+        return 2;
+    }
+    const int code = monkey.run();
+    if (code) std::printf("monkey: replay with --monkey %llu --events %lld\n", *o.monkey, monkey.events_played() + 1);
+    engine.shutdown();
+    return code;
+}
+}  // namespace
+
 int run_headless(const LaunchOptions& o) {
     EngineOptions e;
     e.data_dir = o.game_data;
     e.resources_dir = o.resources;
     e.store_file = (o.data_dir.empty() ? xdg_data_dir() : o.data_dir) / "settings.db";
     e.fixed_step = true;
-    e.seed = o.seed;
+    e.seed = o.seed ? o.seed : o.monkey.value_or(0);
+    // The random player never plays on a child's real progress unless told to.
+    if (o.monkey && o.data_dir.empty())
+        e.store_file = std::filesystem::temp_directory_path() / ("twirl-monkey-" + std::to_string(*o.monkey)) / "settings.db";
+    if (o.monkey) return run_monkey(o, e);
     Driver driver;
     if (!o.script.empty()) {
         std::string error;

@@ -1,6 +1,7 @@
 // Command line of the game and the two ways to run it.
 //
 //   twirl [--headless] [--script FILE [--keep-open]] [--seed N] [--data-dir DIR] [--resources DIR] [--game-data DIR]
+//   twirl --headless --monkey SEED --events N [--data-dir DIR] [--report-saves]   (the random player)
 #pragma once
 
 #include <filesystem>
@@ -18,6 +19,9 @@ struct LaunchOptions {
     std::filesystem::path resources;  ///< baked resources (default: next to the program)
     std::filesystem::path game_data;  ///< scenes and tables (default: next to the program, else the source tree)
     bool check_scenes = false;        ///< load every scene of the build table and report, then exit
+    std::optional<unsigned long long> monkey;  ///< seed of the random player (nothing: no random player)
+    long long events = 10000;         ///< events the random player plays
+    bool report_saves = false;        ///< print "saved KEY VALUE" on stdout as each write is committed
 };
 
 /// Parses argv; nothing (with a message on stderr) when the arguments are wrong.

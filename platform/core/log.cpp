@@ -10,6 +10,7 @@ std::deque<std::string>& ring() {
     return lines;
 }
 bool g_echo = true;
+unsigned long long g_written = 0;
 }  // namespace
 
 void Log::line(std::string_view text) {
@@ -17,7 +18,10 @@ void Log::line(std::string_view text) {
     auto& r = ring();
     if (r.size() == kRingSize) r.pop_front();
     r.emplace_back(text);
+    ++g_written;
 }
+
+unsigned long long Log::written() { return g_written; }
 
 const std::deque<std::string>& Log::lines() { return ring(); }
 

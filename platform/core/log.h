@@ -17,6 +17,8 @@ public:
     /// True when some kept line contains `needle`.
     static bool contains(std::string_view needle);
     static void clear();
+    /// Lines written since the program started (clearing does not reset it), so a reader can tell which lines are new.
+    static unsigned long long written();
     /// Whether lines also go to stderr (tests turn it off to stay quiet).
     static void set_echo(bool echo);
 };

@@ -10,11 +10,13 @@
 #include "../app/app_services.h"
 #include "../audio/audio_source.h"
 #include "../core/log.h"
+#include "../fx/particles.h"
 #include "../input/input.h"
 #include "../input/pointer_router.h"
 #include "../render/draw_list.h"
 #include "../render/camera.h"
 #include "../render/sprite_renderer.h"
+#include "../render/visibility.h"
 #include "../scene/scene.h"
 #include "../scenefile/loader.h"
 #include "../scenefile/codecs.h"
@@ -94,6 +96,14 @@ std::optional<Rect> aim_rect(const GameObject& o) {
     }
     if (o.size.x > 0 && o.size.y > 0) return o.world_rect();
     return std::nullopt;
+}
+
+/// "visible PATH": the share 0-100 of the object's drawn pixels that a player sees.
+std::string visible_reading(const std::string& path) {
+    const GameObject* o = SceneManager::main().find_path(path, false);
+    if (!o) return "missing";
+    const auto share = visible_share(*o);
+    return share ? show_float(static_cast<float>(*share)) : "missing";
 }
 
 const ScrollView* clipping_view(const GameObject& o) {
@@ -356,8 +366,9 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     }
     if (auto it = providers().find(kind); it != providers().end()) {
         // A field the family does not have reads like an object that does not exist.
-        return it->second.get(arg).value_or("missing");
+        return it->second.get(join(q, 1, q.size())).value_or("missing");
     }
+    if (kind == "visible") return visible_reading(arg);
     if (kind == "field") {
         if (q.size() < 3) {
             known = false;
@@ -368,7 +379,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     }
     static const std::vector<std::string> object_queries{"active", "shown", "sprite", "text", "pos", "scale",
                                                           "color", "interactable", "children", "playing", "volume",
-                                                          "pressed", "scroll"};
+                                                          "particles", "emitting", "pressed", "scroll"};
     if (std::find(object_queries.begin(), object_queries.end(), kind) == object_queries.end()) {
         known = false;
         return std::nullopt;
@@ -402,6 +413,12 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         return b ? (b->interactable ? "true" : "false") : "missing";
     }
     if (kind == "children") return std::to_string(o->child_count());
+    if (kind == "particles" || kind == "emitting") {
+        auto* e = o->get<ParticleEmitter>();
+        if (!e) return std::string("missing");
+        if (kind == "emitting") return e->is_playing() ? "true" : "false";
+        return std::to_string(e->particles().size());
+    }
     if (kind == "pressed") {
         auto* b = o->get<Button>();
         return b ? show_float(b->press_look()) : "missing";

@@ -9,7 +9,11 @@
 //   field set NAME Type.field VALUE      writes a described field (VALUE as a scene file writes it)
 //   expect QUERY OP VALUE                OP: == != < <= > >= ~= !~ contains
 //                                        QUERY: field NAME Type.field reads any described field
+//                                        QUERY: visible NAME is the share 0-100 of its drawn pixels on
+//                                        screen and not under an interface picture drawn above it
 //   screenshot FILE
+// Object queries: active shown sprite text pos scale color interactable children playing volume,
+//   particles (live particles of the object's emitter) and emitting (the emitter is playing).
 // NAME is an object name or a path A/B/C, where #K is the child at index K.
 #pragma once
 
@@ -29,7 +33,8 @@ class GameObject;
 
 class Driver {
 public:
-    /// A named family of queryable state ("gm"): read a field, write a field.
+    /// A named family of queryable state ("gm"): read a field, write a field. `get` receives every word
+    /// after the family's name, joined by single spaces ("Slime_Play/Slime vertex 3").
     struct StateProvider {
         std::function<std::optional<std::string>(const std::string& field)> get;
         std::function<bool(const std::string& field, const std::string& value)> set;

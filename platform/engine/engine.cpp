@@ -5,7 +5,9 @@
 #include "../audio/audio_source.h"
 #include "../core/log.h"
 #include "../core/random.h"
+#include "../fx/particles.h"
 #include "../input/input.h"
+#include "../physics/physics.h"
 #include "../input/pointer_router.h"
 #include "../resources/resources.h"
 #include "../scene/component.h"
@@ -34,6 +36,7 @@ void Engine::start(const EngineOptions& o) {
     Clock::main().set_fixed_step(o.fixed_step);
     if (o.seed) Random::seed(o.seed);
     Resources::main().set_root(o.resources_dir);
+    HouseAds::main().restart();
     AppServices::main().set_config(AppConfig::load(o.data_dir / "app.json"));
     if (o.store_file.empty())
         SettingsStore::main().open_in_memory();
@@ -49,6 +52,7 @@ void Engine::start(const EngineOptions& o) {
         try {
             Input::main().forget_objects();
             PointerRouter::main().reset();
+            Physics::main().reset();
             return SceneLoader::main().build(index);
         } catch (const std::exception& e) {
             ++scenes_refused_;
@@ -60,35 +64,42 @@ void Engine::start(const EngineOptions& o) {
 }
 
 void Engine::start_pending() {
-    // Index loop over a copy-free list: start() may create objects, which join next frame.
-    const auto& list = SceneManager::main().components();
+    // The list holds still during the frame: start() may create objects, which join next frame.
+    auto& list = SceneManager::main().pending_start();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c->started_ || !c->awoken_ || !c->enabled || !c->object().active_in_hierarchy()) continue;
         c->started_ = true;
         c->start();
     }
+    std::erase_if(list, [](const Component* c) { return c->started_; });
 }
 
 void Engine::frame(double real_seconds) {
     if (paused_) return;
     auto& scenes = SceneManager::main();
     Clock::main().advance(real_seconds);                         // 1. time
+    scenes.hold_lists(true);  // the tree may change below; the walks see it next frame
     start_pending();                                             // 2. start
     Input::main().begin_frame();                                 // 3. input
     PointerRouter::main().route();
-    {                                                            // 4. frame callbacks
-        const auto& list = scenes.components();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            Component* c = list[i];
-            if (c->started_ && c->enabled && c->object().active_in_hierarchy()) c->update();
-        }
+    update_all();                                                // 4. frame callbacks
+    Physics::main().step();                                      // 5. contacts
+    ParticleEmitter::deliver_collisions();                       // 6. particle collisions
+    RoutineScheduler::main().resume_due();                       // 7. routines
+    InvokeQueue::main().run_due();                               // 8. delayed calls
+    Tweens::main().update(static_cast<float>(Clock::main().delta()));  // 9. tweens
+    HouseAds::main().update();                                   // 10. ads answers
+    scenes.hold_lists(false);
+    scenes.end_of_frame();                                       // 11. removals, scene switch
+}
+
+void Engine::update_all() {
+    const auto& list = SceneManager::main().updatables();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->started_ && c->enabled && c->object().active_in_hierarchy()) c->update();
     }
-    RoutineScheduler::main().resume_due();                       // 5. routines
-    InvokeQueue::main().run_due();                               // 6. delayed calls
-    Tweens::main().update(static_cast<float>(Clock::main().delta()));  // 7. tweens
-    HouseAds::main().update();                                   // 8. ads answers
-    scenes.end_of_frame();                                       // 9. removals, scene switch
 }
 
 void Engine::set_paused(bool paused) {

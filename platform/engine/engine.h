@@ -27,11 +27,14 @@ public:
     ///  3. input: queued pointer events become this frame's state; the UI takes
     ///     them first (buttons, scroll views, sliders), then 2D colliders;
     ///  4. frame callbacks (update) of active, enabled components, in scene order;
-    ///  5. waiting routines whose wait is over resume;
-    ///  6. delayed and repeating calls that are due run;
-    ///  7. tweens advance, then their completion actions run;
-    ///  8. the ads service delivers answers (on the main thread);
-    ///  9. end of frame: removals, then the scene switch if one was asked for
+    ///  5. contacts: 3D colliders that started touching are told (after the walk, never inside it);
+    ///  6. particle collisions gathered by the emitters during the walk go to the
+    ///     components of each emitter's object;
+    ///  7. waiting routines whose wait is over resume;
+    ///  8. delayed and repeating calls that are due run;
+    ///  9. tweens advance, then their completion actions run;
+    /// 10. the ads service delivers answers (on the main thread);
+    /// 11. end of frame: removals, then the scene switch if one was asked for
     ///     (the new scene wakes now and starts in the next frame's step 2).
     void frame(double real_seconds = 1.0 / 60);
     /// Tears everything down (scenes, routines, tweens).
@@ -56,6 +59,7 @@ public:
 private:
     int scenes_refused_ = 0;
     void start_pending();
+    void update_all();
     /// A component that starts, or acts in every frame, needs the next frame.
     static bool needs_next_frame(const Component& c);
     bool paused_ = false;

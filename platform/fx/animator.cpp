@@ -3,16 +3,24 @@
 #include "../render/sprite_renderer.h"
 #include "../scene/object.h"
 #include "../time/clock.h"
+#include "../tween/tween.h"
 #include "../ui/image.h"
 
 namespace tw {
 
 Animator::State Codec<Animator::State>::load(const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_object() || !j.contains("name") || !j.contains("frames"))
-        throw FieldError("expected {\"name\": …, \"frames\": [sprite paths], \"fps\": n, \"loop\": true}");
+    if (!j.is_object() || !j.contains("name") || !(j.contains("frames") || j.contains("to_pos")))
+        throw FieldError("expected {\"name\": …, \"frames\": [sprite paths], \"fps\": n, \"loop\": true} "
+                         "or {\"name\": …, \"to_pos\": [x, y], \"to_scale\": [x, y], \"seconds\": s}");
     Animator::State s;
     s.name = Codec<std::string>::load(j["name"], ctx);
-    s.frames = Codec<std::vector<const Sprite*>>::load(j["frames"], ctx);
+    if (j.contains("frames")) s.frames = Codec<std::vector<const Sprite*>>::load(j["frames"], ctx);
+    if (j.contains("to_pos")) {
+        s.moves = true;
+        s.to_pos = Codec<Vec3>::load(j["to_pos"], ctx);
+    }
+    if (j.contains("to_scale")) s.to_scale = Codec<Vec3>::load(j["to_scale"], ctx);
+    if (j.contains("seconds")) s.seconds = Codec<float>::load(j["seconds"], ctx);
     if (j.contains("fps")) s.fps = Codec<float>::load(j["fps"], ctx);
     if (j.contains("loop")) s.loop = Codec<bool>::load(j["loop"], ctx);
     return s;
@@ -30,6 +38,10 @@ void Animator::play(const std::string& name) {
         current_ = name;
         time_ = 0;
         if (!s.frames.empty()) show_frame(s.frames.front());
+        if (s.moves) {
+            Tweens::main().move_local(object(), s.to_pos, s.seconds).ease(Ease::OutCubic);
+            Tweens::main().scale(object(), s.to_scale, s.seconds).ease(Ease::OutCubic);
+        }
         return;
     }
 }

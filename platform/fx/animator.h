@@ -10,7 +10,8 @@
 namespace tw {
 
 /// Plays named states from keyframes given in scene data: each state flips
-/// through sprites at a rate, once or looping, on the object's renderer or image.
+/// through sprites at a rate, once or looping, on the object's renderer or image,
+/// and may glide the object to a position and scale.
 class Animator : public Component {
 public:
     struct State {
@@ -18,6 +19,11 @@ public:
         std::vector<const Sprite*> frames;
         float fps = 12;
         bool loop = true;
+        // A state may also glide its object to a local position and scale (a panel sliding in).
+        bool moves = false;
+        Vec3 to_pos;
+        Vec3 to_scale{1, 1, 1};
+        float seconds = 0.3f;  ///< length of the glide
     };
     std::vector<State> states;
     std::string default_state;  ///< played at start when set

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "../input/collider.h"
 #include "../render/sprite_renderer.h"
+#include "../scene/scene.h"
 #include "../scene/object.h"
 #include "../time/clock.h"
 #include "../ui/image.h"
@@ -29,11 +31,16 @@ void ParticleEmitter::describe(TypeBuilder<ParticleEmitter>& t) {
         .field("world_space", &ParticleEmitter::world_space, "particles stay where born")
         .field("max_particles", &ParticleEmitter::max_particles, "cap on live particles")
         .field("sorting_order", &ParticleEmitter::sorting_order, "150 by default")
-        .field("floor_y", &ParticleEmitter::floor_y, "world y below which a particle collides");
+        .field("floor_y", &ParticleEmitter::floor_y, "world y below which a particle collides")
+        .field("wall_left", &ParticleEmitter::wall_left, "world x left of which a particle collides")
+        .field("wall_right", &ParticleEmitter::wall_right, "world x right of which a particle collides")
+        .field("collide_with_colliders", &ParticleEmitter::collide_with_colliders,
+               "particles collide with the scene's 2D colliders");
 }
 
 void ParticleEmitter::awake() {
     particles_.reserve(static_cast<std::size_t>(std::max(0, max_particles)));
+    hits_.reserve(static_cast<std::size_t>(std::max(0, max_particles)));
     if (play_on_awake) play();
 }
 
@@ -79,12 +86,70 @@ void ParticleEmitter::update() {
         p.angle += p.spin * dt;
         const float t = std::min(1.0f, p.age / p.life);
         p.size = start_size + (end_size - start_size) * t;
-        if (p.position.y < floor_y && on_particle_collision) {
-            on_particle_collision(p.position);
+        GameObject* other = nullptr;
+        if (collides(p, other)) {
+            record_hit(p.position, other);
             p.age = p.life;
         }
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 }
 
+namespace {
+// Emitters with collisions waiting for this frame's delivery step.
+std::vector<ParticleEmitter*>& emitters_with_hits() {
+    static std::vector<ParticleEmitter*> list = [] {
+        std::vector<ParticleEmitter*> l;
+        l.reserve(64);
+        return l;
+    }();
+    return list;
+}
+}  // namespace
+
+bool ParticleEmitter::collides(const Particle& p, GameObject*& other) const {
+    if (p.position.y < floor_y || p.position.x < wall_left || p.position.x > wall_right) return true;
+    if (!collide_with_colliders) return false;
+    for (Component* c : SceneManager::main().components()) {
+        auto* collider = dynamic_cast<Collider2D*>(c);
+        if (!collider || !collider->enabled || &collider->object() == &object()) continue;
+        if (!collider->object().active_in_hierarchy() || !collider->contains(p.position.xy())) continue;
+        other = &collider->object();
+        return true;
+    }
+    return false;
+}
+
+void ParticleEmitter::record_hit(Vec3 point, GameObject* other) {
+    if (hits_.empty()) emitters_with_hits().push_back(this);
+    hits_.push_back({point, other});
+}
+
+void ParticleEmitter::deliver_collisions() {
+    auto& list = emitters_with_hits();
+    // A handler may make its emitter collide again only in a later frame, so the list is stable here.
+    for (std::size_t e = 0; e < list.size(); ++e) {
+        ParticleEmitter* emitter = list[e];
+        GameObject& owner = emitter->object();
+        for (std::size_t h = 0; h < emitter->hits_.size(); ++h)
+            for (std::size_t i = 0; i < owner.components().size(); ++i) {
+                Component& c = *owner.components()[i];
+                if (c.enabled) c.on_particle_collision(emitter->hits_[h]);
+            }
+        emitter->hits_.clear();
+    }
+    list.clear();
+}
+
+ParticleEmitter::ParticleEmitter(const ParticleEmitter& o)
+    : Component(o), sprite(o.sprite), color(o.color), end_color(o.end_color), rate(o.rate), burst(o.burst),
+      lifetime(o.lifetime), speed(o.speed), spread(o.spread), direction(o.direction), gravity(o.gravity),
+      start_size(o.start_size), end_size(o.end_size), duration(o.duration), play_on_awake(o.play_on_awake),
+      world_space(o.world_space), max_particles(o.max_particles), sorting_order(o.sorting_order),
+      floor_y(o.floor_y), wall_left(o.wall_left), wall_right(o.wall_right),
+      collide_with_colliders(o.collide_with_colliders), playing_(o.playing_), particles_(o.particles_) {}
+
+ParticleEmitter::~ParticleEmitter() {
+    if (!hits_.empty()) std::erase(emitters_with_hits(), this);
+}
 }  // namespace tw

@@ -20,6 +20,12 @@ struct Particle {
     float spin = 0, angle = 0;
 };
 
+/// One particle of an emitter hit something: `other` is the collider's object, or null for the floor and walls.
+struct ParticleCollision {
+    Vec3 point;
+    GameObject* other = nullptr;
+};
+
 class ParticleEmitter : public Component {
 public:
     const Sprite* sprite = nullptr;  ///< particle picture; a soft dot when none
@@ -38,15 +44,27 @@ public:
     bool world_space = true;         ///< particles stay where born when the emitter moves
     int max_particles = 200;
     int sorting_order = 150;
-    /// Called with a particle's position when it falls below `floor_y` (the collision hook).
-    std::function<void(Vec3)> on_particle_collision;
+    /// The play area's floor and walls: a particle that crosses one collides there and dies.
     float floor_y = -1e9f;
+    float wall_left = -1e9f, wall_right = 1e9f;
+    /// Particles also collide with the scene's 2D colliders (other than the emitter's own object).
+    bool collide_with_colliders = false;
+
+    /// Delivers the collisions gathered during this frame's walk to the components of each
+    /// emitter's object (the engine's own step, so no callback runs in the middle of a walk).
+    static void deliver_collisions();
+    /// Collisions waiting for delivery this frame (tests).
+    int pending_collisions() const { return static_cast<int>(hits_.size()); }
 
     void play();
     void stop();  ///< stops emitting; live particles finish their lives
     bool is_playing() const { return playing_; }
     const std::vector<Particle>& particles() const { return particles_; }
 
+    ParticleEmitter() = default;
+    /// A copy (from a template) starts with no collisions waiting.
+    ParticleEmitter(const ParticleEmitter& o);
+    ~ParticleEmitter() override;
     void awake() override;
     void update() override;
     bool idle() const override { return !playing_ && particles_.empty(); }
@@ -54,9 +72,12 @@ public:
 
 private:
     void emit();
+    bool collides(const Particle& p, GameObject*& other) const;
+    void record_hit(Vec3 point, GameObject* other);
     bool playing_ = false;
     float emit_debt_ = 0, played_for_ = 0;
     std::vector<Particle> particles_;
+    std::vector<ParticleCollision> hits_;
     std::minstd_rand random_{12345};  // own draws: effects never shift the game's random sequence
 };
 

@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include "../scene/object.h"
+
 namespace tw {
 
 Input& Input::main() {
@@ -60,6 +62,10 @@ void Input::begin_frame() {
     queue_.clear();
 }
 
-void Input::forget_objects() { selected_ = nullptr; }
+void Input::forget_objects() { selected_ = {}; }
+
+GameObject* Input::selected() const { return selected_.get(); }
+
+void Input::set_selected(GameObject* o) { selected_ = o; }
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/math.h"
+#include "../scene/handle.h"
 
 namespace tw {
 
@@ -44,8 +45,8 @@ public:
     bool multi_touch() const { return multi_touch_; }
 
     /// The object that the last tap selected (the button tapped last), or null.
-    GameObject* selected() const { return selected_; }
-    void set_selected(GameObject* o) { selected_ = o; }
+    GameObject* selected() const;
+    void set_selected(GameObject* o);
 
     /// No pointer is down or queued and nothing was pressed or released in this frame.
     bool quiet() const { return queue_.empty() && touches_.empty() && !pressed_ && !released_; }
@@ -73,7 +74,7 @@ private:
     std::vector<Touch> touches_;
     bool pressed_ = false, released_ = false;
     bool multi_touch_ = true;
-    GameObject* selected_ = nullptr;
+    Handle<GameObject> selected_;
     friend class PointerRouter;
     std::vector<Pending> frame_events_;
 };

@@ -23,13 +23,13 @@ PointerRouter& PointerRouter::main() {
 
 void PointerRouter::reset() {
     press_button(nullptr);
-    pressed_button_ = pressed_scroll_ = pressed_slider_ = pressed_collider_ = hovered_collider_ = nullptr;
+    pressed_button_ = pressed_scroll_ = pressed_slider_ = pressed_collider_ = hovered_collider_ = {};
     dragging_ = false;
 }
 
 void PointerRouter::forget(const GameObject* removed) {
-    for (GameObject** held : {&pressed_button_, &pressed_scroll_, &pressed_slider_, &pressed_collider_, &hovered_collider_})
-        if (*held == removed) *held = nullptr;
+    for (Handle<GameObject>* held : {&pressed_button_, &pressed_scroll_, &pressed_slider_, &pressed_collider_, &hovered_collider_})
+        if (held->get() == removed) *held = {};
 }
 
 GameObject* PointerRouter::ui_hit(Vec2 world) const {
@@ -78,10 +78,10 @@ constexpr float kStopsOnly = 1.0f;   // world units per second: a touch on a lis
 }  // namespace
 
 // The button under the finger shows that it is held; only one at a time.
-// The held look is let go through a liveness check: a whole scene may have gone since the press.
+// The held look is let go through its handle: a whole scene may have gone since the press.
 void PointerRouter::press_button(GameObject* button) {
     Button* next = button ? button->get<Button>() : nullptr;
-    if (held_look_ != next && Component::alive(held_look_)) held_look_->set_held(false);
+    if (Button* held = held_look_.get(); held && held != next) held->set_held(false);
     pressed_button_ = button;
     held_look_ = next && next->interactable ? next : nullptr;
     if (held_look_) held_look_->set_held(true);
@@ -99,50 +99,48 @@ void PointerRouter::down(Vec2 screen) {
         // A finger that catches a gliding list stops it; that touch is not a tap on an item.
         if (!was_gliding) press_button(owner_of(ui, [](GameObject& o) { return o.get<Button>() != nullptr; }));
         pressed_slider_ = owner_of(ui, [](GameObject& o) { return o.get<Slider>() != nullptr; });
-        if (pressed_slider_) pressed_slider_->get<Slider>()->set_from_world_x(world.x);
+        if (GameObject* slider = pressed_slider_.get()) slider->get<Slider>()->set_from_world_x(world.x);
         return;
     }
     pressed_collider_ = collider_hit(world);
-    pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_down(); });
+    pointer_callback(pressed_collider_.get(), [](Component& c) { c.on_pointer_down(); });
 }
 
 void PointerRouter::move(Vec2 screen) {
     const Vec2 world = View::screen_to_world(screen).xy();
     const float ppu = View::pixels_per_unit();
-    if (pressed_slider_) {
-        pressed_slider_->get<Slider>()->set_from_world_x(world.x);
-    } else if (pressed_scroll_) {
+    if (GameObject* slider = pressed_slider_.get()) {
+        slider->get<Slider>()->set_from_world_x(world.x);
+    } else if (GameObject* scroll = pressed_scroll_.get()) {
         const float moved = std::abs(screen.y - press_at_.y) / ppu;
         if (!dragging_ && moved > kDragStart) {
             dragging_ = true;
             press_button(nullptr);  // a scroll is not a tap
         }
-        if (dragging_) pressed_scroll_->get<ScrollView>()->drag((last_.y - screen.y) / ppu);
+        if (dragging_) scroll->get<ScrollView>()->drag((last_.y - screen.y) / ppu);
     }
     last_ = screen;
     if (!Input::main().held() || pressed_collider_) {
         GameObject* over = ui_hit(world) ? nullptr : collider_hit(world);
-        if (over && over != hovered_collider_) pointer_callback(over, [](Component& c) { c.on_pointer_enter(); });
+        if (over && over != hovered_collider_.get()) pointer_callback(over, [](Component& c) { c.on_pointer_enter(); });
         hovered_collider_ = over;
     }
 }
 
 void PointerRouter::up(Vec2 screen) {
     const Vec2 world = View::screen_to_world(screen).xy();
-    // Removed objects are forgotten as they go (forget), so what is held here is alive.
-    if (pressed_button_) {
+    if (GameObject* pressed = pressed_button_.get()) {
         GameObject* over = ui_hit(world);
-        auto* button = pressed_button_->get<Button>();
-        if (over && over->is_descendant_of(pressed_button_) && button->interactable && button->enabled &&
-            pressed_button_->active_in_hierarchy()) {
-            Input::main().set_selected(pressed_button_);
+        auto* button = pressed->get<Button>();
+        if (over && over->is_descendant_of(pressed) && button->interactable && button->enabled &&
+            pressed->active_in_hierarchy()) {
+            Input::main().set_selected(pressed);
             button->on_click.fire();
         }
     }
-    if (pressed_collider_)
-        pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_up(); });
-    if (pressed_scroll_)
-        if (auto* list = pressed_scroll_->get<ScrollView>()) list->let_go();
+    pointer_callback(pressed_collider_.get(), [](Component& c) { c.on_pointer_up(); });
+    if (GameObject* scroll = pressed_scroll_.get())
+        if (auto* list = scroll->get<ScrollView>()) list->let_go();
     reset();
 }
 
@@ -152,7 +150,7 @@ void PointerRouter::wheel(Vec2 screen, float notches) {
     GameObject* owner = ui ? owner_of(ui, [](GameObject& o) { return o.get<ScrollView>() != nullptr; }) : nullptr;
     if (!owner) return;
     // Turning the wheel away from the player shows what lies above, as a finger moving down does.
-    owner->get<ScrollView>()->drag(-notches * kWheelStep);
+    owner->get<ScrollView>()->wheel(-notches * kWheelStep);
 }
 
 void PointerRouter::route() {
@@ -168,8 +166,7 @@ void PointerRouter::route() {
             case Input::Pending::Wheel: wheel(e.position, e.notches); break;
         }
     }
-    if (input.held() && pressed_collider_)
-        pointer_callback(pressed_collider_, [](Component& c) { c.on_pointer_held(); });
+    if (input.held()) pointer_callback(pressed_collider_.get(), [](Component& c) { c.on_pointer_held(); });
 }
 
 }  // namespace tw

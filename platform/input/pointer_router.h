@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../core/math.h"
+#include "../scene/handle.h"
 
 namespace tw {
 
@@ -20,7 +21,7 @@ public:
     GameObject* hit(Vec2 screen) const;
     /// Forgets the objects of a finished press (scene switch).
     void reset();
-    /// Forgets an object that is being removed, so that a press on it ends quietly.
+    /// Forgets an object that is being removed at once (its handle would read null after the removal anyway).
     void forget(const GameObject* removed);
 
     static PointerRouter& main();
@@ -35,12 +36,9 @@ private:
     GameObject* collider_hit(Vec2 world) const;
     void pointer_callback(GameObject* o, void (*call)(class Component&));
 
-    GameObject* pressed_button_ = nullptr;
-    GameObject* pressed_scroll_ = nullptr;
-    GameObject* pressed_slider_ = nullptr;
-    GameObject* pressed_collider_ = nullptr;
-    GameObject* hovered_collider_ = nullptr;
-    Button* held_look_ = nullptr;  // the button showing the pressed look
+    // The press in progress, held across frames: handles read null once their object is gone.
+    Handle<GameObject> pressed_button_, pressed_scroll_, pressed_slider_, pressed_collider_, hovered_collider_;
+    Handle<Button> held_look_;  // the button showing the pressed look
     Vec2 press_at_, last_;
     bool dragging_ = false;
 };

@@ -6,7 +6,10 @@ namespace tw {
 
 void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("half_height", &Camera::half_height, "world units from the centre to the top edge; 5 by default")
-        .field("background", &Camera::background, "clear colour");
+        .field("background", &Camera::background, "clear colour")
+        .field("fov", &Camera::fov, "vertical field of view in degrees; 0 (the default) is orthographic")
+        .field("near", &Camera::near, "nearest depth drawn; 0.1 by default")
+        .field("far", &Camera::far, "farthest depth drawn; 1000 by default");
 }
 
 namespace {

@@ -9,10 +9,15 @@
 namespace tw {
 
 /// An orthographic 2D camera: `half_height` world units above and below its position fill the screen height.
+/// With a field of view, meshes and rays see the world in perspective from an eye placed so that the plane
+/// through the camera's position shows exactly the orthographic view (sprites and UI stay orthographic).
 class Camera : public Component {
 public:
     float half_height = 5;  ///< world units from the centre to the top edge; 5 by default
     Color background{0.98f, 0.93f, 0.96f, 1};
+    float fov = 0;      ///< vertical field of view in degrees; 0 (the default) keeps the orthographic view
+    float near = 0.1f;  ///< nearest depth drawn, world units in front of the eye
+    float far = 1000;   ///< farthest depth drawn
 
     static void describe(TypeBuilder<Camera>& t);
 };

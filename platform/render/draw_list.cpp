@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../fx/particles.h"
+#include "../mesh/mesh_filter.h"
 #include "../scene/scene.h"
 #include "../ui/button.h"
 #include "../ui/image.h"
@@ -43,6 +44,9 @@ bool fill(Drawable& d, Component* c) {
     } else if (auto* p = dynamic_cast<ParticleEmitter*>(c)) {
         d.kind = Drawable::Kind::Particles;
         d.order = p->sorting_order;
+    } else if (auto* m = dynamic_cast<MeshRenderer*>(c)) {
+        d.kind = Drawable::Kind::Mesh;
+        d.order = m->sorting_order;
     } else {
         return false;
     }
@@ -55,6 +59,7 @@ int current_order(const Drawable& d) {
         case Drawable::Kind::Image: return static_cast<Image*>(d.component)->sorting_order;
         case Drawable::Kind::Text: return static_cast<Text*>(d.component)->sorting_order;
         case Drawable::Kind::Particles: return static_cast<ParticleEmitter*>(d.component)->sorting_order;
+        case Drawable::Kind::Mesh: return static_cast<MeshRenderer*>(d.component)->sorting_order;
     }
     return 0;
 }

@@ -15,7 +15,7 @@ class ParticleEmitter;
 class Button;
 
 struct Drawable {
-    enum class Kind : std::uint8_t { Sprite, Image, Text, Particles } kind;
+    enum class Kind : std::uint8_t { Sprite, Image, Text, Particles, Mesh } kind;
     Component* component;
     const ScrollView* clip;  ///< the scroll view whose viewport clips it, or null
     int order;

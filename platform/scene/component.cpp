@@ -1,7 +1,5 @@
 #include "component.h"
 
-#include <unordered_set>
-
 #include "../scenefile/registry.h"
 #include "../core/log.h"
 #include "../time/invoke.h"
@@ -9,22 +7,13 @@
 
 namespace tw {
 
-namespace {
-// Never destroyed, so that components that outlive static teardown still find it.
-std::unordered_set<const Component*>& living() {
-    static auto* set = new std::unordered_set<const Component*>;
-    return *set;
-}
-}  // namespace
+Component::Component() : id_(HandleTable::components().add(this)) {}
 
-Component::Component() { living().insert(this); }
-
-Component::Component(const Component& other) : enabled(other.enabled), type_(other.type_) { living().insert(this); }
-
-bool Component::alive(const Component* component) { return component && living().count(component) > 0; }
+Component::Component(const Component& other)
+    : enabled(other.enabled), id_(HandleTable::components().add(this)), type_(other.type_) {}
 
 Component::~Component() {
-    living().erase(this);
+    HandleTable::components().remove(id_);
     RoutineScheduler::main().drop_owner(this);
     InvokeQueue::main().drop_owner(this);
 }

@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "../time/routine.h"
+#include "handle.h"
 
 namespace tw {
 
 class GameObject;
 struct ComponentType;
+struct ParticleCollision;
 void wake_tree(GameObject& root);
 
 class Component {
@@ -45,6 +47,9 @@ public:
     virtual void on_pointer_up() {}     ///< the pointer was released after a press on the collider
     virtual void on_pointer_enter() {}  ///< the pointer moved onto the collider
 
+    /// A particle of the emitter on this object collided (delivered after the frame callbacks).
+    virtual void on_particle_collision(const ParticleCollision&) {}
+
     // --- waiting routines (owned by this component, destroyed with it) ---
     /// Runs the routine at once up to its first wait.
     void start_routine(Routine routine);
@@ -63,8 +68,8 @@ public:
 
     bool started() const { return started_; }
     bool awoken() const { return awoken_; }
-    /// True while `component` exists (pointers wired in scene data, such as handlers, check this before a call).
-    static bool alive(const Component* component);
+    /// This component's slot in the handle table (Handle<T> reads null once it is gone).
+    HandleId handle_id() const { return id_; }
 
 private:
     friend class GameObject;
@@ -72,6 +77,7 @@ private:
     friend class Engine;
     friend class ComponentRegistry;
     friend void wake_tree(GameObject& root);
+    HandleId id_;
     GameObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool awoken_ = false;

@@ -8,10 +8,11 @@
 
 namespace tw {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : id_(HandleTable::objects().add(this)), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children first, so that no component outlives the objects it may point at.
+    HandleTable::objects().remove(id_);
     children_.clear();
     components_.clear();
 }
@@ -109,35 +110,33 @@ Rect GameObject::world_rect() const {
     return {{p.x + (0.5f - pivot.x) * w, p.y + (0.5f - pivot.y) * h}, {w / 2, h / 2}};
 }
 
-bool GameObject::active_in_hierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
-}
-
 void GameObject::set_active(bool active) {
     if (active_ == active) return;
-    const bool was = active_in_hierarchy();
     active_ = active;
-    propagate_activity(was);
+    update_activity(!parent_ || parent_->active_in_hierarchy_);
     mark_tree_dirty();
 }
 
-void GameObject::propagate_activity(bool was_active) {
-    const bool now = active_in_hierarchy();
-    if (was_active == now) return;
-    if (now && scene_) wake_tree(*this);
-    walk(*this, [&](GameObject& o) {
-        // Objects below an inactive child keep their state.
-        if (o.active_in_hierarchy() != now && &o != this) return;
-        for (auto& c : o.components_) {
-            if (!c->awoken_) continue;
+void GameObject::update_activity(bool parent_active) {
+    const bool now = parent_active && active_;
+    if (now == active_in_hierarchy_) return;  // nothing below changes either
+    active_in_hierarchy_ = now;
+    // By index up to the count at the start: a callback may attach components, which this walk leaves alone.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *components_[i];
+        if (now && !c.awoken_ && scene_) {
+            c.awoken_ = true;
+            c.awake();
+            c.on_enable();
+        } else if (c.awoken_) {
             if (now)
-                c->on_enable();
+                c.on_enable();
             else
-                c->on_disable();
+                c.on_disable();
         }
-    });
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->update_activity(now);
 }
 
 GameObject* GameObject::child(int index) const {
@@ -162,6 +161,7 @@ GameObject& GameObject::add_child(std::string name) {
     auto child = std::make_unique<GameObject>(std::move(name));
     child->parent_ = this;
     child->scene_ = scene_;
+    child->active_in_hierarchy_ = active_in_hierarchy_;
     GameObject& ref = *child;
     children_.push_back(std::move(child));
     mark_tree_dirty();
@@ -191,6 +191,7 @@ void GameObject::set_parent(GameObject* new_parent) {
         parent_ = nullptr;
         scene_->adopt_root(std::move(self));
     }
+    update_activity(!parent_ || parent_->active_in_hierarchy_);
 }
 
 bool GameObject::is_descendant_of(const GameObject* ancestor) const {

@@ -9,6 +9,7 @@
 
 #include "../core/math.h"
 #include "../core/transform.h"
+#include "handle.h"
 
 namespace tw {
 
@@ -61,7 +62,8 @@ public:
 
     // --- activity ---
     bool active_self() const { return active_; }
-    bool active_in_hierarchy() const;
+    /// Active itself and every ancestor active (cached, kept up to date as flags and parents change).
+    bool active_in_hierarchy() const { return active_in_hierarchy_; }
     /// Activates or deactivates; components get on_enable / on_disable as their hierarchy state changes.
     void set_active(bool active);
 
@@ -107,17 +109,22 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool pending_destroy() const { return pending_destroy_; }
+    /// This object's slot in the handle table (Handle<GameObject> reads null once it is gone).
+    HandleId handle_id() const { return id_; }
 
 private:
     friend class Scene;
     friend class SceneManager;
     void set_scene_recursive(Scene* scene);
-    void propagate_activity(bool was_active);
+    /// Brings the cached hierarchy state of this subtree up to date, with on_enable / on_disable (and the
+    /// first wake in a loaded scene) for each object whose state changes.
+    void update_activity(bool parent_active);
     void mark_tree_dirty() const;
     /// Marks this object's and its subtree's world transform stale.
     void mark_transform_dirty();
     void refresh_world() const;
 
+    HandleId id_;
     std::string name_;
     Vec3 position_;
     Quat rotation_{1, 0, 0, 0};
@@ -129,6 +136,7 @@ private:
     mutable Vec3 world_scale_{1, 1, 1};
     mutable bool world_stale_ = true;
     bool active_ = true;
+    bool active_in_hierarchy_ = true;
     bool pending_destroy_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

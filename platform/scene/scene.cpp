@@ -174,15 +174,9 @@ GameObject& SceneManager::instantiate(const GameObject& original, GameObject* pa
 
 void SceneManager::destroy(GameObject& object, double delay) {
     if (delay > 0) {
-        GameObject* target = &object;
-        // The first component carries the timer, so that it ends with the object.
-        for (auto& c : object.components()) {
-            c->invoke_after(delay, [this, target] { destroy(*target); });
-            return;
-        }
-        // Nothing on the object to carry it: an ownerless call that checks the object is still there.
-        InvokeQueue::main().add(nullptr, {}, delay, 0, [this, target] {
-            if (contains(target)) destroy(*target);
+        // An ownerless call that checks by handle that the object is still there.
+        InvokeQueue::main().add(nullptr, {}, delay, 0, [this, target = Handle<GameObject>(&object)] {
+            if (GameObject* o = target.get()) destroy(*o);
         });
         return;
     }
@@ -259,29 +253,41 @@ void SceneManager::clear() {
 }
 
 const std::vector<Component*>& SceneManager::components() {
-    if (!dirty_) return components_;
+    if (dirty_ && !held_) rebuild_lists();
+    return components_;
+}
+
+const std::vector<Component*>& SceneManager::updatables() {
+    if (dirty_ && !held_) rebuild_lists();
+    return updatables_;
+}
+
+std::vector<Component*>& SceneManager::pending_start() {
+    if (dirty_ && !held_) rebuild_lists();
+    return pending_start_;
+}
+
+void SceneManager::hold_lists(bool hold) {
+    if (dirty_) rebuild_lists();
+    held_ = hold;
+}
+
+void SceneManager::rebuild_lists() {
     components_.clear();
+    updatables_.clear();
+    pending_start_.clear();
     auto collect = [&](GameObject& o) {
-        for (auto& c : o.components()) components_.push_back(c.get());
+        for (auto& c : o.components()) {
+            components_.push_back(c.get());
+            if (!c->type() || c->type()->has_update) updatables_.push_back(c.get());
+            if (!c->started()) pending_start_.push_back(c.get());
+        }
     };
     if (current_)
         for (auto& r : current_->roots()) walk(*r, collect);
     for (auto& r : kept_.roots()) walk(*r, collect);
     dirty_ = false;
     ++version_;
-    return components_;
 }
 
-}  // namespace tw
-
-namespace tw {
-bool SceneManager::contains(const GameObject* object) const {
-    if (!object) return false;
-    bool found = false;
-    auto check = [&](GameObject& o) { found = found || &o == object; };
-    if (current_)
-        for (auto& r : current_->roots()) walk(*r, check);
-    for (auto& r : kept_.roots()) walk(*r, check);
-    return found;
-}
 }  // namespace tw

@@ -83,13 +83,18 @@ public:
     /// Destroys every scene (shutdown).
     void clear();
 
-    /// Every component of the loaded scenes in scene order, rebuilt after the tree changes.
+    /// Every component of the loaded scenes in scene order, rebuilt after the tree changes. During a frame
+    /// the list stays as it was at the frame's start (walks over it stay valid); it is rebuilt between frames.
     const std::vector<Component*>& components();
+    /// The components whose type has a frame callback, in scene order (same lifetime as components()).
+    const std::vector<Component*>& updatables();
+    /// Components that have not started yet, in scene order; started ones are dropped as they start.
+    std::vector<Component*>& pending_start();
     void mark_dirty() { dirty_ = true; }
+    /// Holds the lists steady while a frame walks them (set by the engine around its steps).
+    void hold_lists(bool hold);
     /// Changes each time the component list is rebuilt.
     std::uint64_t version() const { return version_; }
-    /// True when the object is still part of a loaded scene (pointers kept across frames check this).
-    bool contains(const GameObject* object) const;
 
     static SceneManager& main();
 
@@ -106,8 +111,10 @@ private:
     Scene kept_{-1, "KeptAlive"};
     int pending_ = -1;
     std::vector<GameObject*> doomed_;
-    std::vector<Component*> components_;
+    void rebuild_lists();
+    std::vector<Component*> components_, updatables_, pending_start_;
     bool dirty_ = true;
+    bool held_ = false;
     std::uint64_t version_ = 0;
 };
 

@@ -67,15 +67,20 @@ Event Codec<Event>::load(const nlohmann::json& j, LoadContext& ctx) {
 
 std::string Codec<Event>::show(const Event& e) {
     std::string s;
-    for (auto& t : e.targets) s += (s.empty() ? "" : ", ") + t.method + " @" + t.target->object().name();
+    // A handler whose object was removed shows as gone rather than being read through.
+    for (auto& t : e.targets) {
+        const Component* c = t.target.get();
+        s += (s.empty() ? "" : ", ") + t.method + " @" + (c ? c->object().name() : "(removed)");
+    }
     return s;
 }
 
 void Event::fire() const {
     for (const auto& t : targets) {
         // A handler's object may have been removed since the scene wired it: skip it quietly.
-        if (!Component::alive(t.target)) continue;
-        if (const Handler* h = t.target->type()->handler(t.method)) (*h)(*t.target);
+        Component* c = t.target.get();
+        if (!c) continue;
+        if (const Handler* h = c->type()->handler(t.method)) (*h)(*c);
     }
 }
 

@@ -34,7 +34,7 @@ public:
 
 /// A button's click handlers, each a public handler of a component (wired by method name).
 struct EventTarget {
-    Component* target = nullptr;
+    Handle<Component> target;  ///< reads null once the component is gone
     std::string method;
 };
 struct Event {
@@ -155,6 +155,13 @@ struct Codec<C*, std::enable_if_t<std::is_base_of_v<Component, C> && !std::is_co
         return c;
     }
     static std::string show(const C* c) { return c ? "@" + c->object().name() : "null"; }
+};
+
+/// A reference held as a handle (engine components keep these beyond one call).
+template <> struct Codec<Handle<GameObject>> {
+    static const char* name() { return "object"; }
+    static Handle<GameObject> load(const nlohmann::json& j, LoadContext& ctx) { return Codec<GameObject*>::load(j, ctx); }
+    static std::string show(const Handle<GameObject>& h) { return Codec<GameObject*>::show(h.get()); }
 };
 
 template <> struct Codec<Event> {

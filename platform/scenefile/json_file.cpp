@@ -32,7 +32,8 @@ nlohmann::json parse_bounded_json(std::string_view text, const std::string& labe
         throw JsonFileError(label + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     try {
         return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for a double ("1E6666") is refused here too.
         throw JsonFileError(label + ": not valid JSON: " + e.what());
     }
 }

@@ -3,6 +3,8 @@
 #include "../audio/audio_source.h"
 #include "../fx/particles.h"
 #include "../input/collider.h"
+#include "../mesh/mesh_filter.h"
+#include "../physics/collider3d.h"
 #include "../render/camera.h"
 #include "../render/sprite_renderer.h"
 #include "../ui/button.h"
@@ -32,6 +34,11 @@ ComponentRegistry& ComponentRegistry::main() {
         r.add<AudioSource>("AudioSource");
         r.add<ParticleEmitter>("ParticleEmitter");
         r.add<Animator>("Animator");
+        r.add<MeshFilter>("MeshFilter");
+        r.add<MeshRenderer>("MeshRenderer");
+        r.add<SphereCollider>("SphereCollider");
+        r.add<BoxCollider>("BoxCollider");
+        r.add<CapsuleCollider>("CapsuleCollider");
         return r;
     }();
     return registry;

@@ -34,6 +34,7 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     std::vector<FieldInfo> fields;
+    bool has_update = true;  ///< false when the type keeps the base's empty update (the frame skips it)
     std::map<std::string, Handler, std::less<>> handlers;
 
     const FieldInfo* field(std::string_view n) const {
@@ -80,6 +81,7 @@ public:
         type->name = name;
         type->create = [] { return std::make_unique<T>(); };
         type->clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
+        type->has_update = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         TypeBuilder<T> builder(*type);
         T::describe(builder);
         by_type_[typeid(T).name()] = type.get();

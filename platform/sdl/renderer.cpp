@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/fx/particles.h"
+#include "platform/mesh/mesh_filter.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -152,6 +153,7 @@ void Renderer::draw(const Drawable& d) {
         case Drawable::Kind::Image: draw_image(*static_cast<Image*>(d.component)); break;
         case Drawable::Kind::Text: draw_text(*static_cast<Text*>(d.component)); break;
         case Drawable::Kind::Particles: draw_particles(*static_cast<ParticleEmitter*>(d.component)); break;
+        case Drawable::Kind::Mesh: draw_mesh(*static_cast<MeshRenderer*>(d.component)); break;
     }
     look_ = {};
 }

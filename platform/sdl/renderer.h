@@ -25,6 +25,7 @@ class SpriteRenderer;
 class Image;
 class Text;
 class ParticleEmitter;
+class MeshRenderer;
 }  // namespace tw
 
 namespace tw::sdl {
@@ -91,6 +92,8 @@ private:
     void draw_image(const Image& i);
     void draw_text(const Text& t);
     void draw_particles(const ParticleEmitter& e);
+    void draw_mesh(const MeshRenderer& m);  // mesh_drawing.cpp
+    void draw_glitter(const MeshRenderer& m);
     void set_clip(const Drawable& d);
 
     SDL_Texture* texture(const Sprite& sprite);
@@ -114,6 +117,12 @@ private:
     PressLook look_;  // the drawable being drawn belongs to a held button
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> shape_;  // reused by fill_round
+    // Reused by the mesh pass: projected vertices, their depths, the kept triangles far to near.
+    std::vector<SDL_Vertex> mesh_vertices_;
+    std::vector<float> mesh_depths_;
+    std::vector<Vec3> mesh_view_normals_;
+    std::vector<std::pair<float, int>> mesh_order_;
+    std::vector<int> mesh_indices_;
     std::vector<int> shape_indices_;
 };
 

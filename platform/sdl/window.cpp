@@ -298,6 +298,8 @@ void Window::handle(const SDL_Event& e) {
 void Window::step(double seconds) {
     const bool covered = front() != nullptr;
     if (Overlay* o = front()) o->tick(seconds);
+    // The grown-ups' lock-out runs on while the check is closed.
+    if (front() != &gate_) gate_.tick(seconds);
     if (!scripted_) {
         Engine::main().frame(seconds);
     } else {

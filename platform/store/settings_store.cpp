@@ -233,6 +233,7 @@ bool SettingsStore::write_through(const std::string& key, int value) {
     sqlite3_bind_int(write_, 2, value);
     const bool done = sqlite3_step(write_) == SQLITE_DONE;
     sqlite3_reset(write_);
+    if (done && on_saved_) on_saved_(key, value);
     return done;
 }
 

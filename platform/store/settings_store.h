@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
+    /// Called after each value has reached the file (a committed write).
+    using SavedHook = std::function<void(const std::string& key, int value)>;
+    void on_saved(SavedHook hook) { on_saved_ = std::move(hook); }
+
     /// Milliseconds open() waits for a lock before giving up on the file for now.
     static constexpr int kOpenPatienceMs = 10000;
     /// Milliseconds one write waits for a lock (the change is retried later if it times out).
@@ -82,6 +87,7 @@ private:
     std::set<std::string> unsaved_;
     bool cannot_save_ = false;  ///< the file was opened read-only (or not at all) for this run
     bool reported_ = false;     ///< the grown-ups were told that saving fails
+    SavedHook on_saved_;
 };
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "clock.h"
+#include "../scene/component.h"
 
 namespace tw {
 
@@ -14,13 +15,15 @@ InvokeQueue& InvokeQueue::main() {
 
 int InvokeQueue::add(Component* owner, std::string name, double delay, double interval, std::function<void()> fn) {
     const int id = next_id_++;
-    calls_.push_back({id, owner, std::move(name), Clock::main().now() + delay, interval, std::move(fn)});
+    const HandleId owner_id = owner ? owner->handle_id() : HandleId{};
+    calls_.push_back({id, owner_id, std::move(name), Clock::main().now() + delay, interval, std::move(fn)});
     return id;
 }
 
 void InvokeQueue::cancel(const Component* owner, const std::string& name) {
+    const HandleId id = owner ? owner->handle_id() : HandleId{};
     for (auto& c : calls_)
-        if (c.owner == owner && (name.empty() || c.name == name)) c.cancelled = true;
+        if (c.owner == id && (name.empty() || c.name == name)) c.cancelled = true;
 }
 
 void InvokeQueue::cancel(int id) {
@@ -38,15 +41,24 @@ double InvokeQueue::seconds_until_due() const {
 void InvokeQueue::run_due() {
     constexpr double kEpsilon = 1e-7;
     const double now = Clock::main().now();
-    // Calls added while running get their turn in a later frame.
-    const std::size_t count = calls_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (calls_[i].cancelled || now + kEpsilon < calls_[i].due) continue;
-        auto fn = calls_[i].fn;  // the call may add calls and move the vector
-        if (calls_[i].interval > 0)
-            calls_[i].due += calls_[i].interval;
+    // Calls added while running get their turn in a later frame; indices stay valid as they are appended.
+    due_.clear();
+    for (std::size_t i = 0; i < calls_.size(); ++i)
+        if (!calls_[i].cancelled && now + kEpsilon >= calls_[i].due) due_.push_back(i);
+    std::stable_sort(due_.begin(), due_.end(), [&](std::size_t a, std::size_t b) { return calls_[a].due < calls_[b].due; });
+    auto& owners = HandleTable::components();
+    for (std::size_t i : due_) {
+        Call& call = calls_[i];
+        if (call.cancelled) continue;  // cancelled by a call that ran before it
+        if (call.owner.generation && !owners.get(call.owner)) {
+            call.cancelled = true;  // its owner is gone
+            continue;
+        }
+        auto fn = call.fn;  // the call may add calls and move the vector
+        if (call.interval > 0)
+            call.due += call.interval;
         else
-            calls_[i].cancelled = true;
+            call.cancelled = true;
         fn();
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });

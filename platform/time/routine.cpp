@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "clock.h"
+#include "../scene/component.h"
 
 namespace tw {
 namespace {
@@ -43,7 +44,7 @@ void RoutineScheduler::start(Component* owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return;
     // Listed before it runs, so that its owner can stop it from inside.
-    entries_.push_back({owner, h});
+    entries_.push_back({owner ? owner->handle_id() : HandleId{}, h});
     const std::size_t at = entries_.size() - 1;
     if (!resume(h)) entries_[at].handle = {};
     if (!resuming_ && running_.empty()) std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
@@ -75,8 +76,9 @@ double RoutineScheduler::seconds_until_due() const {
 }
 
 void RoutineScheduler::drop_owner(const Component* owner) {
+    const HandleId id = owner->handle_id();
     for (auto& e : entries_) {
-        if (e.owner != owner || !e.handle) continue;
+        if (e.owner != id || !e.handle) continue;
         if (std::find(running_.begin(), running_.end(), e.handle) != running_.end())
             stopped_running_.push_back(e.handle);  // resume() destroys it once it suspends
         else

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "../scene/handle.h"
+
 namespace tw {
 
 class Component;
@@ -85,7 +87,7 @@ public:
 
 private:
     struct Entry {
-        Component* owner;
+        HandleId owner;
         Routine::Handle handle;
     };
     /// Resumes one routine; false when it is over (finished or stopped from inside).

@@ -2,7 +2,8 @@
 // opacity, over a duration with easing, loops and a completion action.
 //
 // Targets are absolute; the start value is read when the tween is created.
-// Nothing waits for a tween. A tween whose object goes away ends quietly.
+// Nothing waits for a tween. A tween whose object goes away ends quietly; a
+// completion action goes with the component that set it.
 // Two tweens on one property both run, in the order they were started, so
 // the one started later wins each frame.
 #pragma once
@@ -13,10 +14,12 @@
 
 #include "../core/math.h"
 #include "easing.h"
+#include "../scene/handle.h"
 
 namespace tw {
 
 class GameObject;
+class Component;
 
 enum class TweenProperty : std::uint8_t { Position, PositionX, PositionY, Scale, Alpha };
 enum class LoopKind : std::uint8_t {
@@ -33,7 +36,9 @@ public:
     TweenRef& ease(Ease kind);
     /// Number of passes (1 = no repeat); each pass takes the full duration.
     TweenRef& loops(int count, LoopKind kind = LoopKind::Restart);
-    /// Called once, after the last pass.
+    /// Called once, after the last pass, unless `owner` (whose state the action touches) is gone by then.
+    TweenRef& on_complete(const Component& owner, std::function<void()> action);
+    /// An action that touches only the target object or things that outlive it (it ends with the target).
     TweenRef& on_complete(std::function<void()> action);
     std::uint32_t id() const { return id_; }
 
@@ -69,7 +74,7 @@ public:
 private:
     friend class TweenRef;
     struct Tween {
-        GameObject* target;
+        HandleId target;
         Color* color;  ///< for alpha tweens
         Vec3 from, to;
         float duration, elapsed;
@@ -82,10 +87,15 @@ private:
     };
     TweenRef add(GameObject& target, Color* color, TweenProperty property, Vec3 from, Vec3 to, float seconds);
     Tween* by_id(std::uint32_t id);
-    static void apply(const Tween& t, float progress);
+    static void apply(const Tween& t, GameObject& target, float progress);
+    void release_completion(std::int32_t slot);
 
     std::vector<Tween> live_;
-    std::vector<std::function<void()>> completions_;
+    struct Completion {
+        HandleId owner;  ///< generation 0: none
+        std::function<void()> action;
+    };
+    std::vector<Completion> completions_;
     std::vector<std::int32_t> free_completions_;
     std::vector<std::int32_t> due_completions_;
     std::uint32_t next_id_ = 1;

@@ -12,19 +12,19 @@ public:
     Event on_click;            ///< handlers called on a tap (press and release over the button)
 
     /// The pointer holds the button down (set by the pointer router).
-    void set_held(bool held) { held_ = held; }
+    void set_held(bool held);
     bool held() const { return held_; }
     /// How far the pressed look is in: 0 at rest, 1 fully pressed; it follows `held` within a few frames.
-    float press_look() const { return look_; }
+    /// Worked out from the clock when asked, so a button needs no frame callback for it.
+    float press_look() const;
 
-    void update() override;
-    bool idle() const override { return look_ == (held_ ? 1.0f : 0.0f); }  ///< the pressed look has arrived
     void on_disable() override;
     static void describe(TypeBuilder<Button>& t);
 
 private:
     bool held_ = false;
-    float look_ = 0;
+    float look_from_ = 0;     ///< the look when `held_` last changed
+    double look_since_ = 0;   ///< clock time of that change
 };
 
 }  // namespace tw

@@ -13,7 +13,10 @@ void ScrollView::describe(TypeBuilder<ScrollView>& t) {
     t.field("content", &ScrollView::content, "the scrolled object; child 0 when not set");
 }
 
-GameObject* ScrollView::content_object() const { return content ? content : object().child(0); }
+GameObject* ScrollView::content_object() const {
+    if (GameObject* c = content.get()) return c;
+    return object().child(0);
+}
 
 Rect ScrollView::viewport() const { return object().world_rect(); }
 
@@ -55,10 +58,17 @@ constexpr float kGlideStop = 0.05f;    // world units per second below which a g
 }  // namespace
 
 void ScrollView::hold() {
+    ++player_moves_;
     held_ = true;
     glide_ = 0;
     travel_ = 0;
     sample_count_ = 0;
+}
+
+void ScrollView::wheel(float dy) {
+    ++player_moves_;
+    glide_ = 0;
+    drag(dy);
 }
 
 void ScrollView::let_go() {

@@ -12,7 +12,7 @@ namespace tw {
 
 class ScrollView : public Component {
 public:
-    GameObject* content = nullptr;  ///< the scrolled object; child 0 when not set
+    Handle<GameObject> content;  ///< the scrolled object; child 0 when not set
 
     /// Vertical normalised position: 0 shows the bottom of the content, 1 the top.
     float vertical_position() const { return position_; }
@@ -25,6 +25,11 @@ public:
     void drag(float dy);
     /// A finger came down on the list: a fling in progress stops where it is.
     void hold();
+    /// The mouse wheel over the list: scrolls like a drag of `dy` and counts as the player's move.
+    void wheel(float dy);
+    /// How often the player has taken hold of the list (a finger down or the wheel); a scripted
+    /// scroll compares it with the count it started at and gives way to the player.
+    unsigned player_moves() const { return player_moves_; }
     /// The finger let go: after a drag the list glides on at the finger's last speed and slows down.
     void let_go();
     /// World units per second the list is gliding at (0 while held or at rest).
@@ -46,6 +51,7 @@ private:
     float position_ = 1;
     bool held_ = false;
     float glide_ = 0;
+    unsigned player_moves_ = 0;
     // The finger's travel over the last frames while held, to measure its speed at release.
     struct Sample {
         double time;

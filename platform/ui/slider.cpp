@@ -35,9 +35,10 @@ void Slider::set_from_world_x(float x) {
 }
 
 void Slider::place_handle() {
-    if (!handle || max_value <= min_value) return;
+    GameObject* knob = handle.get();
+    if (!knob || max_value <= min_value) return;
     const float t = (value_ - min_value) / (max_value - min_value);
-    handle->set_position({(t - 0.5f) * object().size.x, handle->position().y, handle->position().z});
+    knob->set_position({(t - 0.5f) * object().size.x, knob->position().y, knob->position().z});
 }
 
 }  // namespace tw

@@ -11,7 +11,7 @@ class Slider : public Component {
 public:
     float min_value = 0, max_value = 1;
     Event on_value_changed;  ///< handlers read `value()` themselves
-    GameObject* handle = nullptr;  ///< the knob, moved along the track
+    Handle<GameObject> handle;     ///< the knob, moved along the track
     float initial_value = 0;       ///< value at scene start (no event)
 
     float value() const { return value_; }

@@ -32,14 +32,25 @@ constexpr float kPressSeconds = 0.06f;    // the look goes in this fast
 constexpr float kReleaseSeconds = 0.12f;  // and springs back a little slower
 }  // namespace
 
-void Button::update() {
-    const float step = static_cast<float>(Clock::main().delta());
-    look_ = held_ ? std::min(1.0f, look_ + step / kPressSeconds) : std::max(0.0f, look_ - step / kReleaseSeconds);
+// Counted from the start of the frame the change came in, so a press shows in that frame's picture.
+void Button::set_held(bool held) {
+    if (held == held_) return;
+    look_from_ = press_look();
+    look_since_ = Clock::main().now() - Clock::main().delta();
+    held_ = held;
+}
+
+float Button::press_look() const {
+    const double elapsed = Clock::main().now() - look_since_;
+    if (elapsed < 0) return held_ ? 1.0f : 0.0f;  // the clock started again: long settled
+    const auto seconds = static_cast<float>(elapsed);
+    return held_ ? std::min(1.0f, look_from_ + seconds / kPressSeconds)
+                 : std::max(0.0f, look_from_ - seconds / kReleaseSeconds);
 }
 
 void Button::on_disable() {
     held_ = false;
-    look_ = 0;
+    look_from_ = 0;
 }
 
 void Button::describe(TypeBuilder<Button>& t) {

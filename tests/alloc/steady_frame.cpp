@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <new>
 
 #include "platform/api.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/scroll_view.h"
 #include "bench/screens.h"
 #include "shell/game.h"
+#include "slime/jellyfier.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/text.h"
 
@@ -46,19 +49,32 @@ struct Busy : tw::Component {
     static void describe(tw::TypeBuilder<Busy>&) {}
 };
 
-void play(int frames) {
+void play(int frames, const std::function<void(int)>& before_each = {}) {
     for (int i = 0; i < frames; ++i) {
+        if (before_each) before_each(i);
         tw::Engine::main().frame();
         tw::DrawList::main().build();  // what the window does before it draws
     }
 }
 
-long count_frames(int frames) {
+long count_frames(int frames, const std::function<void(int)>& before_each = {}) {
     g_allocations = 0;
     g_counting = true;
-    play(frames);
+    play(frames, before_each);
     g_counting = false;
     return g_allocations;
+}
+
+// Two fingers knead the slime: one circles over it, the other holds still.
+void knead(int frame) {
+    const float t = static_cast<float>(frame) * 0.05f;
+    tw::Input::main().pointer_move(0, {454 + 120 * std::cos(t), 700 + 120 * std::sin(t)});
+}
+
+// A finger drags the heart squishy to the left wall and back, again and again, so contacts start and end.
+void drag_to_the_wall(int frame) {
+    const float x = 214 - 190 * std::abs(std::sin(static_cast<float>(frame) * 0.04f));
+    tw::Input::main().pointer_move(0, {x, 1440});
 }
 
 // A hand-made scene with one of every kind of drawable and a busy component.
@@ -87,6 +103,12 @@ void build_busy_scene(tw::Scene& scene) {
     auto& source = tw::add_component<tw::AudioSource>(music);
     source.loop = true;
     for (auto& r : scene.roots()) tw::wake_tree(*r);
+}
+
+bool dented(std::string_view name) {
+    tw::GameObject* o = tw::SceneManager::main().find_any(name);
+    auto* body = o ? o->get<slime::Jellyfier>() : nullptr;
+    return body && body->largest_displacement() > 1e-3f;
 }
 
 }  // namespace
@@ -124,6 +146,38 @@ int main() {
         }
         bench::close_screen();
     }
+    // The slime toy with fingers down: presses, sounds, the squishy's drag and its wall contacts.
+    tw::EngineOptions options;
+    options.data_dir = TWIRL_GAME_DATA;
+    options.resources_dir = TWIRL_RESOURCES;
+    tw::Engine::main().start(options);
+    scenes.load_now(6);
+    for (int i = 0; i < 120; ++i) tw::Engine::main().frame();
+    tw::Input::main().pointer_down(0, {454, 700});
+    tw::Input::main().pointer_down(1, {580, 760});
+    count_frames(60, knead);  // the loop sound starts, queues reach their size
+    if (long n = count_frames(300, knead); n != 0) {
+        std::printf("the slime kneaded by two fingers allocated %ld times in 300 frames\n", n);
+        ++failures;
+    }
+    if (!dented("Slime")) {
+        std::printf("the fingers missed the slime, so its frames prove nothing\n");
+        ++failures;
+    }
+    tw::Input::main().pointer_up(1);
+    tw::Input::main().pointer_up(0);
+    for (int i = 0; i < 30; ++i) tw::Engine::main().frame();
+    tw::Input::main().pointer_down(0, {214, 1440});
+    count_frames(160, drag_to_the_wall);
+    if (long n = count_frames(300, drag_to_the_wall); n != 0) {
+        std::printf("a squishy dragged into the wall allocated %ld times in 300 frames\n", n);
+        ++failures;
+    }
+    if (!dented("Squishy_Heart")) {
+        std::printf("the heart squishy was never dented, so its frames prove nothing\n");
+        ++failures;
+    }
+    tw::Engine::main().shutdown();
     if (!failures) std::printf("steady frames allocate nothing\n");
     return failures ? 1 : 0;
 }

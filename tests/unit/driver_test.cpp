@@ -1,6 +1,7 @@
 // The scripted driver against a small hand-made scene: how it reads lines
 // and which object a tap aims at.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,10 @@ protected:
     }
     /// Runs `script` to its end; the driver's verdict.
     int run(const std::string& script) {
+        // One file per test and process: the tests run side by side, and so do other builds.
         const auto file = std::filesystem::temp_directory_path() /
-                          ("twirl-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".play");
+                          ("twirl-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                           "-" + std::to_string(::getpid()) + ".play");
         std::ofstream(file) << script;
         std::string error;
         EXPECT_TRUE(driver.load(file, error)) << error;

@@ -110,6 +110,11 @@ TEST_F(HostileData, arrays_nested_100000_deep_are_refused_before_anything_walks_
     EXPECT_NE(studio_refusal().find("nests deeper"), std::string::npos);
 }
 
+TEST_F(HostileData, a_number_too_large_for_any_float_is_refused_as_bad_json) {
+    replace_in("scenes/studio.json", "\"pos\": [-1.86, 3.85]", "\"pos\": [1E6666, 3.85]");
+    EXPECT_NE(studio_refusal().find("studio.json: not valid JSON"), std::string::npos) << studio_refusal();
+}
+
 TEST_F(HostileData, brackets_inside_strings_do_not_count_as_nesting) {
     EXPECT_EQ(tw::json_depth(R"({"a": "[[[[[[\"[[[", "b": [1, {"c": []}]})", 100), 4);
 }

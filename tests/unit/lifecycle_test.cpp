@@ -30,7 +30,7 @@ struct Recorder : tw::Component {
     tw::Routine steps() {
         co_await tw::next_frame();
         journal().push_back(tag + ".routine");
-        tw::tweens().move_local_x(object(), 1, 0.0f).on_complete([this] { journal().push_back(tag + ".tween"); });
+        tw::tweens().move_local_x(object(), 1, 0.0f).on_complete(*this, [this] { journal().push_back(tag + ".tween"); });
     }
     static void describe(tw::TypeBuilder<Recorder>&) {}
 };
@@ -243,5 +243,115 @@ TEST_F(FindTest, a_copied_sound_source_plays_its_own_voice) {
     EXPECT_TRUE(source.is_playing());  // stopping the copy leaves the original's sound alone
     frames(301);
     EXPECT_FALSE(source.is_playing());  // a 5 s clip has ended
+}
+}  // namespace
+
+namespace {
+// Counts its activity callbacks; can grow its own object from on_enable.
+struct Switch : tw::Component {
+    int awakes = 0, enables = 0, disables = 0, updates = 0;
+    int grow_on_enable = 0;
+    void awake() override { ++awakes; }
+    void on_enable() override {
+        ++enables;
+        for (int i = 0; i < grow_on_enable; ++i) tw::add_component<Switch>(object());
+        grow_on_enable = 0;
+    }
+    void on_disable() override { ++disables; }
+    void update() override { ++updates; }
+    static void describe(tw::TypeBuilder<Switch>&) {}
+};
+
+class ActivityTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!tw::ComponentRegistry::main().of<Switch>()) tw::ComponentRegistry::main().add<Switch>("TestSwitch");
+    }
+};
+
+// Parent P with child C; each case sets the flags in turn and counts what C's component saw.
+TEST_F(ActivityTest, enable_and_disable_run_once_per_real_change_of_active_in_hierarchy) {
+    struct Step {
+        char who;  // 'P' or 'C'
+        bool active;
+    };
+    struct Case {
+        const char* name;
+        bool child_starts_active;
+        std::vector<Step> steps;
+        int awakes, enables, disables;
+    };
+    const std::vector<Case> cases{
+        {"first activation wakes and enables once", false, {{'C', true}}, 1, 1, 0},
+        {"parent off with the child already off", false, {{'C', true}, {'C', false}, {'P', false}}, 1, 1, 1},
+        {"parent back on with the child still off", false, {{'C', true}, {'C', false}, {'P', false}, {'P', true}}, 1, 1, 1},
+        {"child on below an inactive parent", true, {{'P', false}, {'C', false}, {'C', true}}, 1, 1, 1},
+        {"parent on again brings the child back", true, {{'P', false}, {'P', true}}, 1, 2, 1},
+        {"a flag set to what it is changes nothing", true, {{'C', true}, {'P', true}}, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto& parent = make("P");
+        auto& child = parent.add_child("C");
+        auto& sw = tw::add_component<Switch>(child);
+        if (!c.child_starts_active) child.set_active(false);
+        wake();
+        for (const auto& s : c.steps) (s.who == 'P' ? parent : child).set_active(s.active);
+        EXPECT_EQ(sw.awakes, c.awakes);
+        EXPECT_EQ(sw.enables, c.enables);
+        EXPECT_EQ(sw.disables, c.disables);
+        EXPECT_EQ(child.active_in_hierarchy(), parent.active_self() && child.active_self());
+        TearDown();
+    }
+}
+
+TEST_F(ActivityTest, a_component_added_by_on_enable_does_not_disturb_the_walk) {
+    auto& o = make("Grower");
+    auto& first = tw::add_component<Switch>(o);
+    o.set_active(false);
+    wake();
+    first.grow_on_enable = 64;  // enough to move the component list in memory
+    o.set_active(true);
+    EXPECT_EQ(first.awakes, 1);
+    EXPECT_EQ(first.enables, 1);
+    EXPECT_EQ(o.components().size(), 65u);
+    o.set_active(false);
+    for (auto& c : o.components()) EXPECT_EQ(static_cast<Switch&>(*c).disables, c.get() == &first ? 1 : 0);
+}
+
+// Moves the first root under the last one from its frame callback, then asks for the component list
+// as a draw-list build or a hit test would.
+struct Mover : tw::Component {
+    tw::GameObject* move = nullptr;
+    tw::GameObject* under = nullptr;
+    void update() override {
+        if (!move) return;
+        move->set_parent(under);
+        move = nullptr;
+        (void)tw::SceneManager::main().components();
+    }
+    static void describe(tw::TypeBuilder<Mover>&) {}
+};
+
+TEST_F(ActivityTest, each_frame_callback_runs_once_a_frame_while_the_tree_changes_under_the_walk) {
+    if (!tw::ComponentRegistry::main().of<Mover>()) tw::ComponentRegistry::main().add<Mover>("TestMover");
+    auto& a = make("A");
+    auto& sa = tw::add_component<Switch>(a);
+    auto& mover = tw::add_component<Mover>(make("M"));
+    auto& z = make("Z");
+    auto& sz = tw::add_component<Switch>(z);
+    wake();
+    frames(1);
+    mover.move = &a;
+    mover.under = &z;
+    frames(1);
+    EXPECT_EQ(sa.updates, 2);
+    EXPECT_EQ(sz.updates, 2);
+    frames(1);  // the new order holds from the next frame
+    EXPECT_EQ(sa.updates, 3);
+    EXPECT_EQ(sz.updates, 3);
+    EXPECT_EQ(a.parent(), &z);
 }
 }  // namespace

@@ -2,6 +2,8 @@
 // handlers wired to them, a press in progress, the last selection, a delayed removal.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fixture.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
@@ -55,9 +57,13 @@ TEST_F(RemovalTest, a_tap_on_a_button_whose_handler_object_was_removed_does_noth
     EXPECT_EQ(tally.calls, 1);
     tw::SceneManager::main().destroy(controller);
     frames(1);
+    // Components made now may take the removed one's address; none of them is the handler.
+    auto& others = make("Others");
+    std::vector<Tally*> fresh;
+    for (int i = 0; i < 8; ++i) fresh.push_back(&tw::add_component<Tally>(others));
     press(kCentre);
-    release();  // would call Count on a component that no longer exists
-    EXPECT_NE(tw::SceneManager::main().find("Button"), nullptr);
+    release();
+    for (Tally* t : fresh) EXPECT_EQ(t->calls, 0);
 }
 
 TEST_F(RemovalTest, a_slider_removed_in_the_middle_of_a_press_is_forgotten) {
@@ -69,10 +75,16 @@ TEST_F(RemovalTest, a_slider_removed_in_the_middle_of_a_press_is_forgotten) {
     press(kCentre);
     tw::SceneManager::main().destroy(track);
     frames(1);
+    // A new slider in the same place, perhaps at the old one's address, is not the one being dragged.
+    auto& other = make("Other");
+    other.size = {4, 0.5f};
+    tw::add_component<tw::Image>(other);
+    auto& slider = tw::add_component<tw::Slider>(other);
+    wake();
     tw::Input::main().pointer_move(0, {kCentre.x + 100, kCentre.y});  // the finger keeps dragging
     frames(1);
     release();
-    EXPECT_EQ(tw::SceneManager::main().find("Volume"), nullptr);
+    EXPECT_EQ(slider.value(), 0);
 }
 
 TEST_F(RemovalTest, the_last_selection_forgets_a_removed_button) {

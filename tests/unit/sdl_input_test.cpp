@@ -3,7 +3,10 @@
 // the right answer, and house adverts answer after they close.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -75,53 +78,119 @@ TEST(SdlPointerFeed, each_event_reaches_the_game_once_and_fingers_get_slots_in_o
 class SdlGateTest : public ::testing::Test {
 protected:
     std::vector<std::string> opened;
-    tw::sdl::ParentalGate gate{[this](const std::string& url) { opened.push_back(url); }};
-    int index_of(bool right) const {
-        for (int i = 0; i < 3; ++i)
-            if ((gate.answers()[static_cast<std::size_t>(i)] == gate.first() + gate.second()) == right) return i;
-        return -1;
+    tw::sdl::ParentalGate gate{[this](const std::string& url) { opened.push_back(url); }, 7};
+    void tap_at(tw::Vec2 p) {
+        gate.pointer({Kind::Down, 0, p});
+        gate.pointer({Kind::Up, 0, p});
     }
-    void tap(const tw::sdl::HitBox& b) {
-        const tw::Vec2 centre{b.x + b.w / 2, b.y + b.h / 2};
-        gate.pointer({Kind::Down, 0, centre});
-        gate.pointer({Kind::Up, 0, centre});
+    void tap(const tw::sdl::HitBox& b) { tap_at({b.x + b.w / 2, b.y + b.h / 2}); }
+    void type(const std::string& digits) {
+        for (char c : digits) tap(tw::sdl::ParentalGate::key_box(c - '0'));
     }
+    void enter() { tap(tw::sdl::ParentalGate::key_box(tw::sdl::ParentalGate::kEnter)); }
+    void answer(int value) {
+        type(std::to_string(value));
+        enter();
+    }
+    void wrong_answer() { answer(gate.answer() + 1); }
 };
 
-TEST_F(SdlGateTest, the_sum_has_one_right_answer_among_three_different_ones) {
-    for (int round = 0; round < 50; ++round) {
+TEST_F(SdlGateTest, each_problem_is_a_two_digit_sum_or_a_times_table_product_with_no_answers_to_choose_from) {
+    for (int round = 0; round < 200; ++round) {
         gate.ask("https://example.com");
-        const auto& a = gate.answers();
-        EXPECT_TRUE(a[0] != a[1] && a[1] != a[2] && a[0] != a[2]);
-        EXPECT_GE(index_of(true), 0);
-        for (int v : a) EXPECT_GT(v, 0);
+        const std::string& q = gate.question();
+        int a = 0, b = 0;
+        char op = 0;
+        ASSERT_EQ(std::sscanf(q.c_str(), "%d %c %d", &a, &op, &b), 3) << q;
+        if (op == '+') {
+            EXPECT_GE(a, 10) << q;
+            EXPECT_GE(b, 10) << q;
+            EXPECT_EQ(gate.answer(), a + b) << q;
+        } else {
+            ASSERT_EQ(op, 'x') << q;
+            EXPECT_GE(a * b, 24) << q;
+            EXPECT_EQ(gate.answer(), a * b) << q;
+        }
+        EXPECT_GE(gate.answer(), 10) << "a one-digit answer is a guess away";
+        EXPECT_LT(gate.answer(), 1000);
+        EXPECT_TRUE(gate.typed().empty());
     }
 }
 
-TEST_F(SdlGateTest, only_the_right_answer_opens_the_address) {
+TEST_F(SdlGateTest, only_the_right_answer_typed_and_confirmed_opens_the_address) {
     struct Case {
         const char* what;
-        int tapped;  // -1: close button, 0: a wrong answer, 1: the right one
-        bool opens;
-    } cases[] = {{"close", -1, false}, {"wrong", 0, false}, {"right", 1, true}};
+        std::function<void()> act;
+        bool opens, stays_open;
+    } cases[] = {
+        {"the right answer", [&] { answer(gate.answer()); }, true, false},
+        {"a wrong answer", [&] { wrong_answer(); }, false, true},
+        {"the right digits without OK", [&] { type(std::to_string(gate.answer())); }, false, true},
+        {"a slip mended with the delete key", [&] {
+             type("9");
+             tap(tw::sdl::ParentalGate::key_box(tw::sdl::ParentalGate::kDelete));
+             answer(gate.answer());
+         }, true, false},
+        {"the close button", [&] { tap(tw::sdl::ParentalGate::close_box()); }, false, false},
+    };
     for (const Case& c : cases) {
         opened.clear();
-        gate.ask("https://example.com/" + std::string(c.what));
-        ASSERT_TRUE(gate.is_open());
-        tap(c.tapped < 0 ? tw::sdl::ParentalGate::close_box() : tw::sdl::ParentalGate::answer_box(index_of(c.tapped == 1)));
-        EXPECT_FALSE(gate.is_open()) << c.what;
+        gate.ask("https://example.com/page");
+        c.act();
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.what;
+        EXPECT_EQ(gate.is_open(), c.stays_open) << c.what;
     }
-    EXPECT_EQ(opened.back(), "https://example.com/right");
 }
 
-TEST_F(SdlGateTest, a_press_that_slides_off_its_button_does_nothing) {
+TEST_F(SdlGateTest, a_wrong_answer_brings_a_new_problem_and_three_lock_the_pad_even_across_closing) {
     gate.ask("https://example.com");
-    const auto b = tw::sdl::ParentalGate::answer_box(index_of(true));
+    const std::string first = gate.question();
+    wrong_answer();
+    EXPECT_NE(gate.question(), first);
+    EXPECT_TRUE(gate.typed().empty());
+    wrong_answer();
+    EXPECT_FALSE(gate.locked());
+    wrong_answer();
+    ASSERT_TRUE(gate.locked());
+    // Locked: not even the right answer opens anything, and closing and asking again keeps the lock.
+    answer(gate.answer());
+    tap(tw::sdl::ParentalGate::close_box());
+    gate.tick(tw::sdl::ParentalGate::kLockSeconds - 1);
+    gate.ask("https://example.com/again");
+    answer(gate.answer());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(gate.locked());
+    gate.tick(1.1);
+    EXPECT_FALSE(gate.locked());
+    answer(gate.answer());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/again"});
+}
+
+TEST_F(SdlGateTest, a_press_that_slides_off_its_key_does_nothing) {
+    gate.ask("https://example.com");
+    const auto b = tw::sdl::ParentalGate::key_box(5);
     gate.pointer({Kind::Down, 0, {b.x + 5, b.y + 5}});
     gate.pointer({Kind::Up, 0, {b.x - 100, b.y - 100}});
+    EXPECT_TRUE(gate.typed().empty());
     EXPECT_TRUE(gate.is_open());
+}
+
+TEST_F(SdlGateTest, a_thousand_random_taps_never_open_a_link) {
+    // A child taps anywhere, again and again, a fifth of a second apart, and taps the link again when the check closes.
+    std::minstd_rand taps(2024);
+    std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
+    int asked = 0, locks = 0;
+    bool was_locked = false;
+    for (int i = 0; i < 1000; ++i) {
+        if (!gate.is_open()) gate.ask("https://example.com/" + std::to_string(++asked));
+        tap_at({x(taps), y(taps)});
+        gate.tick(0.2);
+        if (gate.locked() && !was_locked) ++locks;
+        was_locked = gate.locked();
+    }
     EXPECT_TRUE(opened.empty());
+    // The taps did reach the pad: wrong answers were typed and locked it.
+    EXPECT_GT(locks, 0);
 }
 
 TEST(SdlHouseAds, an_interstitial_can_be_closed_only_after_two_seconds) {

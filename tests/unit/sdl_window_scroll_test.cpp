@@ -245,4 +245,37 @@ TEST_F(SdlWindowScroll, a_press_that_stays_put_taps_the_item_and_shows_it_presse
     EXPECT_FLOAT_EQ(list()->vertical_position(), 1);
 }
 
+TEST_F(SdlWindowScroll, a_swipe_or_the_wheel_while_a_just_opened_list_glides_takes_it_over) {
+    struct Case {
+        const char* what;
+        bool by_wheel;
+    } cases[] = {{"a finger swipe", false}, {"the mouse wheel", true}};
+    for (const Case& c : cases) {
+        // Tapping the open tab again starts the opening glide from the list's bottom to its top.
+        const tw::Vec2 tab = canvas_of("Dress_Panel_Button");
+        mouse_motion(tab);
+        mouse_button(SDL_MOUSEBUTTONDOWN, tab);
+        frames(1);
+        mouse_button(SDL_MOUSEBUTTONUP, tab);
+        frames(45);  // half a second's wait, then part-way up
+        const float gliding = list()->vertical_position();
+        ASSERT_GT(gliding, 0.05f) << c.what;
+        ASSERT_LT(gliding, 0.95f) << c.what;
+        const tw::Rect view = list()->viewport();
+        const tw::Vec2 middle = tw::View::world_to_screen({view.center.x, view.center.y, 0});
+        if (c.by_wheel) {
+            mouse_motion(middle);
+            wheel(-2);
+            frames(1);
+        } else {
+            swipe(Pointer::Finger, middle, -150, 20, 12);
+        }
+        const float left_at = list()->vertical_position();
+        EXPECT_LT(left_at, gliding) << c.what << " did not move the list";
+        frames(120);
+        EXPECT_FLOAT_EQ(list()->vertical_position(), left_at) << c.what << ": the opening glide pulled the list back";
+        EXPECT_FALSE(item_tapped()) << c.what;
+    }
+}
+
 }  // namespace

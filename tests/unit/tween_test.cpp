@@ -125,4 +125,39 @@ TEST_F(TweenTest, a_completion_action_may_start_the_next_tween) {
     EXPECT_NEAR(o.position().x, 2, 1e-4f);
 }
 
+struct Starter : tw::Component {
+    int* finished = nullptr;
+    /// Moves another object and counts the arrival on itself.
+    void move(tw::GameObject& other) {
+        tw::Tweens::main().move_local(other, {1, 0, 0}, 0.5f).on_complete(*this, [this] { ++*finished; });
+    }
+    static void describe(tw::TypeBuilder<Starter>&) {}
+};
+
+TEST_F(TweenTest, a_completion_goes_with_the_component_that_set_it_while_the_tween_runs_on) {
+    static bool registered = false;
+    if (!registered) tw::ComponentRegistry::main().add<Starter>("TweenStarter");
+    registered = true;
+    int finished = 0;
+    auto& mover = make("Mover");
+    auto& starter = tw::add_component<Starter>(mover);
+    starter.finished = &finished;
+    auto& box = make("Box");
+    starter.move(box);
+    frames(5);
+    tw::SceneManager::main().destroy(mover);
+    frames(60);
+    EXPECT_EQ(box.position(), (tw::Vec3{1, 0, 0}));  // the move itself belongs to the box
+    EXPECT_EQ(finished, 0);                         // the action would run on a removed component
+}
+
+TEST_F(TweenTest, a_second_completion_action_replaces_the_first) {
+    auto& o = make("A");
+    int first = 0, second = 0;
+    tweens().move_local_x(o, 1, 0.1f).on_complete([&] { ++first; }).on_complete([&] { ++second; });
+    frames(10);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
 }  // namespace

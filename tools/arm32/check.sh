@@ -26,7 +26,7 @@ installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install o
 
 install_missing() {
   local wanted=(cmake ninja-build pkg-config nlohmann-json3-dev libglm-dev
-                g++-$triplet binutils-$triplet libsqlite3-dev:armhf libgtest-dev:armhf)
+                g++-$triplet binutils-$triplet libsqlite3-dev:armhf libpng-dev:armhf libgtest-dev:armhf)
   command -v qemu-arm >/dev/null || command -v qemu-arm-static >/dev/null || wanted+=(qemu-user)
   local missing=() p
   for p in "${wanted[@]}"; do installed "$p" || missing+=("$p"); done

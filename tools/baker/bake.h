@@ -18,5 +18,7 @@ void bake_interface(const BakeContext& ctx);  ///< buttons, badges, backgrounds,
 void bake_sounds(const BakeContext& ctx);     ///< clicks, pops, chimes, jingles, music
 void bake_wardrobe(const BakeContext& ctx);   ///< the character, every studio item sprite and icon, studio panels
 void bake_contest(const BakeContext& ctx);    ///< contest scene art and the contest's sprite folders
+void bake_slime(const BakeContext& ctx);      ///< slime types' lit spheres and icons, the slime toy's own pieces
+void bake_plays(const BakeContext& ctx);      ///< the slime toy's smaller plays (Plays/)
 
 }  // namespace baker

@@ -20,6 +20,7 @@
 namespace baker {
 __attribute__((weak)) void bake_sounds(const BakeContext&) { std::puts("baker: sounds not built"); }
 __attribute__((weak)) void bake_wardrobe(const BakeContext&) { std::puts("baker: wardrobe not built"); }
+__attribute__((weak)) void bake_plays(const BakeContext&) { std::puts("baker: plays not built"); }
 namespace wardrobe {
 __attribute__((weak)) void bake_character_and_head(const BakeContext&) {
     std::puts("baker: wardrobe character and head not built");
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
     std::vector<Family> families{{"interface", baker::bake_interface, {}},
                                  {"sounds", baker::bake_sounds, {}},
                                  {"wardrobe", baker::bake_wardrobe, {}},
-                                 {"contest", baker::bake_contest, {}}};
+                                 {"contest", baker::bake_contest, {}},
+                                 {"slime", baker::bake_slime, {}},
+                                 {"plays", baker::bake_plays, {}}};
     {
         std::vector<std::jthread> threads;
         for (Family& family : families) threads.emplace_back(run_family, std::ref(family), std::cref(ctx));

@@ -13,21 +13,18 @@ namespace {
 
 using namespace ui;
 
+// A soft shaft of light down the middle of the stage. The scene shows it at
+// scale (0.02, 0.8), so the picture is drawn 50 times wider than it is shown:
+// at that scale it is a broad glow with no edge, not a thin line.
 void divider(cairo_t* cr) {
-    constexpr double w = 100, h = 1000;
-    // A glow across the bar, faded out towards both ends.
+    constexpr double w = 100, h = 16;
     cairo_pattern_t* across = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgba(across, 0, 1, 0.6, 0.85, 0);
-    cairo_pattern_add_color_stop_rgba(across, 0.3, 1, 0.6, 0.85, 0.35);
-    cairo_pattern_add_color_stop_rgba(across, 0.44, 1, 0.85, 0.95, 0.9);
-    cairo_pattern_add_color_stop_rgba(across, 0.5, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(across, 0.56, 1, 0.85, 0.95, 0.9);
-    cairo_pattern_add_color_stop_rgba(across, 0.7, 1, 0.6, 0.85, 0.35);
-    cairo_pattern_add_color_stop_rgba(across, 1, 1, 0.6, 0.85, 0);
+    constexpr double stops[][2] = {{0, 0}, {0.18, 0.05}, {0.34, 0.22}, {0.5, 0.42}, {0.66, 0.22}, {0.82, 0.05}, {1, 0}};
+    for (const auto& [at, alpha] : stops) cairo_pattern_add_color_stop_rgba(across, at, 1, 0.88, 0.96, alpha);
     cairo_pattern_t* along = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgba(along, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(along, 0.12, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(along, 0.88, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(along, 0.2, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(along, 0.8, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(along, 1, 0, 0, 0, 0);
     cairo_set_source(cr, across);
     cairo_mask(cr, along);
@@ -127,7 +124,7 @@ void judge_panel(cairo_t* cr) {
 void bake_contest(const BakeContext& ctx) {
     bake(ctx, "Contest/Stage", 1080, 1920, [](cairo_t* cr) { runway_stage(cr, 1080, 1920, 1); },
          SpriteMeta{.ppu = 192});
-    bake(ctx, "Contest/Divider", 100, 1000, divider);
+    bake(ctx, "Contest/Divider", 100, 16, divider, SpriteMeta{.ppu = 1.6f});
     bake(ctx, "Contest/VS", 300, 300, vs_badge);
     bake(ctx, "Contest/Star_Empty", 50, 50, [](cairo_t* cr) { score_star(cr, false); });
     bake(ctx, "Contest/Star_Fill", 50, 50, [](cairo_t* cr) { score_star(cr, true); });

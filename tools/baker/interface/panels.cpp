@@ -122,8 +122,9 @@ void padlock(cairo_t* cr, double cx, double cy, double s) {
     cairo_fill(cr);
 }
 
+// Tall enough for the sum, the typed answer and a number pad of four rows below it.
 void gate(cairo_t* cr) {
-    popup_body(cr, 20, 50, 440, 350, hex(palette::sky));
+    popup_body(cr, 20, 50, 440, 690, hex(palette::sky));
     inset_box(cr, 60, 122, 360, 96, hex(palette::sky));
     banner(cr, 240, 52, 340, 70, hex(palette::sky), "Ask a grown-up", 34);
     padlock(cr, 92, 172, 46);
@@ -155,7 +156,7 @@ void bake_panels(const BakeContext& ctx) {
     });
     bake(ctx, "UI/RateUs_Panel", 480, 400, rate_us);
     bake(ctx, "UI/NewItem_Panel", 460, 440, new_item);
-    bake(ctx, "UI/Gate_Panel", 480, 420, gate);
+    bake(ctx, "UI/Gate_Panel", 480, 760, gate);
 }
 
 }  // namespace baker::ui

@@ -201,7 +201,7 @@ void hanger(cairo_t* cr, double cx, double top, double w) {
 void twirl_girl(cairo_t* cr, double cx, double cy, double h) {
     cairo_save(cr);
     const double top = cy - h / 2, lw = std::max(2.0, h * 0.012);
-    const Rgba body = hex(0x8B4FA8), dress = hex(palette::pink), ribbon = hex(palette::lilac);
+    const Rgba dress = hex(palette::pink), ribbon = hex(palette::lilac);
     // Motion arcs behind her: the twirl.
     for (int i = 0; i < 3; ++i) {
         const double rr = h * (0.36 + i * 0.06);
@@ -214,25 +214,27 @@ void twirl_girl(cairo_t* cr, double cx, double cy, double h) {
         cairo_arc(cr, cx, top + h * 0.66, rr, M_PI * (1.75 - i * 0.03), M_PI * (2.05 - i * 0.04));
         cairo_stroke(cr);
     }
-    // Legs and arms as round strokes, a bun and a ponytail that swings with the turn.
-    for (int side : {-1, 1})
-        stroke_line(cr, cx + side * h * 0.04, top + h * 0.72, cx + side * h * 0.07, top + h * 0.95, h * 0.045, body);
+    // Legs and arms in skin with a soft outline, shoes, a ponytail that swings with the turn and a smiling face.
+    const Rgba skin = hex(0xF5CBA7), hair = hex(0x8A5A3B), shoe = hex(palette::lilac);
+    auto limb = [&](double x0, double y0, double x1, double y1, double width) {
+        stroke_line(cr, x0, y0, x1, y1, width + 2 * lw, darker(skin, 0.25));
+        stroke_line(cr, x0, y0, x1, y1, width, skin);
+    };
+    for (int side : {-1, 1}) limb(cx + side * h * 0.04, top + h * 0.72, cx + side * h * 0.07, top + h * 0.95, h * 0.04);
     for (int side : {-1, 1}) {
         ellipse(cr, cx + side * h * 0.085, top + h * 0.965, h * 0.045, h * 0.022);
-        set_color(cr, darker(body, 0.2));
-        cairo_fill(cr);
+        fill_soft(cr, shoe, lw);
     }
-    stroke_line(cr, cx - h * 0.06, top + h * 0.3, cx - h * 0.2, top + h * 0.1, h * 0.04, body);
-    stroke_line(cr, cx + h * 0.06, top + h * 0.3, cx + h * 0.23, top + h * 0.36, h * 0.04, body);
+    limb(cx - h * 0.06, top + h * 0.3, cx - h * 0.2, top + h * 0.1, h * 0.034);
+    limb(cx + h * 0.06, top + h * 0.3, cx + h * 0.23, top + h * 0.36, h * 0.034);
     cairo_move_to(cr, cx + h * 0.08, top + h * 0.1);
     cairo_curve_to(cr, cx + h * 0.2, top + h * 0.08, cx + h * 0.26, top + h * 0.16, cx + h * 0.3, top + h * 0.12);
     cairo_curve_to(cr, cx + h * 0.26, top + h * 0.22, cx + h * 0.16, top + h * 0.2, cx + h * 0.08, top + h * 0.17);
     cairo_close_path(cr);
-    fill_soft(cr, body, lw);
-    cairo_arc(cr, cx - h * 0.02, top + h * 0.035, h * 0.045, 0, 2 * M_PI);
-    fill_soft(cr, body, lw);
-    cairo_arc(cr, cx, top + h * 0.13, h * 0.095, 0, 2 * M_PI);
-    fill_soft(cr, body, lw);
+    fill_soft(cr, hair, lw);
+    rounded_rect(cr, cx - h * 0.022, top + h * 0.2, h * 0.044, h * 0.08, h * 0.01);
+    fill_soft(cr, skin, lw);
+    girl_head(cr, cx, top + h * 0.13, h * 0.095, skin, hair);
     // Torso.
     cairo_move_to(cr, cx - h * 0.07, top + h * 0.26);
     cairo_curve_to(cr, cx - h * 0.08, top + h * 0.35, cx - h * 0.05, top + h * 0.42, cx - h * 0.05, top + h * 0.46);

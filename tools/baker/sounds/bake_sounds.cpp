@@ -17,7 +17,7 @@ void bake_sounds(const BakeContext& ctx) {
     using namespace sounds;
     std::vector<Recipe> recipes;
     // The longest first, so that the threads finish together.
-    for (auto family : {music_recipes, ambience_recipes, slime_recipes, interface_recipes})
+    for (auto family : {music_recipes, ambience_recipes, slime_type_recipes, plays_recipes, slime_recipes, interface_recipes})
         for (Recipe& r : family()) recipes.push_back(std::move(r));
 
     const std::filesystem::path folder = ctx.resources_dir / "Audio";

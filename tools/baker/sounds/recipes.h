@@ -17,7 +17,9 @@ struct Recipe {
 
 std::vector<Recipe> interface_recipes();  ///< button clicks, pop-up chime, contest jingles
 std::vector<Recipe> slime_recipes();      ///< the slime toy's squish, plops and pops
+std::vector<Recipe> slime_type_recipes(); ///< each slime type's squish loop and release
 std::vector<Recipe> ambience_recipes();   ///< the slime toy's ten-second ambient loops
 std::vector<Recipe> music_recipes();      ///< the three looping tunes
+std::vector<Recipe> plays_recipes();      ///< the slime toy's smaller plays: stream, music box, pops, shavings
 
 }  // namespace baker::sounds

@@ -31,7 +31,7 @@ struct LashStyle {
 };
 
 const LashStyle kLashes[] = {
-    {0x4A2A2E, 0.1, 2, 0.13, 2, 0},                      // natural
+    {0x24141C, 0.1, 2, 0.13, 2, 0},                      // natural (dark enough for the deepest skin)
     {0x3E2230, 0.11, 3, 0.2, 3, 0},                      // doll
     {0x2E1E2A, 0.11, 1, 0.12, 1, 0.22},                  // winged liner
     {0x35202C, 0.12, 5, 0.23, 2, 0},                     // long glam
@@ -230,7 +230,7 @@ struct BrowStyle {
 };
 
 const BrowStyle kBrows[] = {
-    {0x6B4430, 0.1, 0.09, 0.0, 0.62},           // soft arch, brown
+    {0x2E1C18, 0.1, 0.09, 0.0, 0.62},           // soft arch, espresso (reads on every skin tone)
     {0x3E2A22, 0.105, 0.02, -0.03, 0.6},           // straight, dark brown
     {0x8A5A3C, 0.065, 0.15, 0.02, 0.62},          // thin high arch
     {0x2E2230, 0.14, 0.07, 0.0, 0.64},            // bold, near black

@@ -29,7 +29,7 @@ struct HairStyle {
 };
 
 const HairStyle kHair[] = {
-    {0x7A4A2E, 0, Fringe::kSwept, 0.1, 1.3, false, 2.4, 3.9},                                     // long straight
+    {0x4A2A1C, 0, Fringe::kSwept, 0.1, 1.3, false, 2.4, 3.9},                                     // long straight
     {0xE8B860, 0, Fringe::kWispy, 0.06, 0.55, false, 0, 0, false, false, 0, Extra::kPonytail, 0xFF6FAE},  // ponytail
     {0x2E2430, 0, Fringe::kBlunt, 0.08, 0.45, true, 0, 0, false, false, 0, Extra::kTwinBuns, 0xFF8FC8},   // twin buns
     {0x4A2E22, 0, Fringe::kPulledBack, 0.06, 0, false, 0, 0, false, false, 0, Extra::kAfroPuffs, 0xFFE680},  // afro puffs

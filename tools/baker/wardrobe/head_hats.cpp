@@ -1,5 +1,6 @@
 // Hats and headbands. Each sits on the head at the crown, over any hair (the
 // fullest hair reaches about 0.3 above the crown), and leaves the brows free.
+#include <algorithm>
 #include <cmath>
 
 #include "head_kit.h"
@@ -73,7 +74,7 @@ void tiara(cairo_t* cr) {
 
 void sun_hat(cairo_t* cr) {
     const Rgba straw = hex(0xF7D79A);
-    ellipse(cr, 0, -1.0, 2.55, 0.5);
+    ellipse(cr, 0, -1.0, 1.78, 0.5);
     soft(cr, straw, -1.5, -0.5, kLine, 0.3);
     cairo_move_to(cr, -1.15, -1.1);
     cairo_curve_to(cr, -1.2, -2.5, 1.2, -2.5, 1.15, -1.1);
@@ -100,7 +101,7 @@ void sun_hat(cairo_t* cr) {
     for (double r : {0.75, 0.88}) {
         cairo_save(cr);
         cairo_translate(cr, 0, -1.0);
-        cairo_scale(cr, 2.55 * r, 0.5 * r);
+        cairo_scale(cr, 1.78 * r, 0.5 * r);
         cairo_arc(cr, 0, 0, 1, 0.15, M_PI - 0.15);
         cairo_restore(cr);
         cairo_stroke(cr);
@@ -167,7 +168,7 @@ void beret(cairo_t* cr) {
 
 void witch_hat(cairo_t* cr) {
     const Rgba purple = hex(0x7A4FC9);
-    ellipse(cr, 0, -1.35, 2.2, 0.38);
+    ellipse(cr, 0, -1.35, 1.78, 0.38);
     soft(cr, purple, -1.7, -1.0, kLine, 0.3);
     cairo_move_to(cr, -1.1, -1.4);
     cairo_curve_to(cr, -0.8, -2.4, -0.3, -3.3, 0.2, -3.75);
@@ -399,6 +400,42 @@ using HatFn = void (*)(cairo_t*);
 constexpr HatFn kHats[] = {crown,     tiara, sun_hat,      beanie,     beret,   witch_hat,
                            party_hat, cap,   flower_crown, bunny_ears, top_hat, unicorn};
 
+// In the studio's head close-up the top bar starts 2.6 above the head's centre
+// and the screen's edges lie 1.83 to either side: every hat fits inside that.
+constexpr double kFrameTop = -2.58, kFrameHalfWidth = 1.8;
+
+struct Ink {
+    double left, top, right, bottom;
+};
+
+/// Where a hat draws, in head space.
+Ink ink_of(HatFn hat) {
+    constexpr double kUnit = 100;  // head units to recording pixels, for precise extents
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(rec);
+    cairo_scale(cr, kUnit, kUnit);
+    hat(cr);
+    cairo_destroy(cr);
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+    cairo_surface_destroy(rec);
+    return {x / kUnit, y / kUnit, (x + w) / kUnit, (y + h) / kUnit};
+}
+
+/// Draws a hat squeezed about the middle of its lower edge (where it sits) until it fits the close-up's frame.
+void draw_fitted(cairo_t* cr, HatFn hat) {
+    const Ink ink = ink_of(hat);
+    const double height = ink.bottom - ink.top, half = std::max(-ink.left, ink.right);
+    const double sy = height > 0 ? std::min(1.0, (ink.bottom - kFrameTop) / height) : 1.0;
+    const double sx = half > 0 ? std::min(1.0, kFrameHalfWidth / half) : 1.0;
+    cairo_save(cr);
+    cairo_translate(cr, 0, ink.bottom);
+    cairo_scale(cr, sx, sy);
+    cairo_translate(cr, 0, -ink.bottom);
+    hat(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void bake_hats(const BakeContext& ctx) {
@@ -406,7 +443,7 @@ void bake_hats(const BakeContext& ctx) {
     for (int n = 1; n <= cat["count"].get<int>(); ++n) {
         ItemCanvas item = head_canvas(-2.7, 2.7, -4.1, -0.3);
         cairo_t* cr = head_space(item);
-        kHats[(n - 1) % std::size(kHats)](cr);
+        draw_fitted(cr, kHats[(n - 1) % std::size(kHats)]);
         const std::string folder = cat["folder"];
         save_item(ctx, item, folder + "/" + folder + "_" + std::to_string(n), icon_path(cat, n));
     }

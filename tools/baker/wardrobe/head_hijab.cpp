@@ -40,13 +40,16 @@ void opening(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-// The wrap's outline: over the head, down the cheeks and wide over the shoulders.
+// The wrap's outline: over the head, down the cheeks and onto the shoulders.
+// It ends just below them and no wider, so that the head close-up shows it whole
+// between the tab band at the top and the item strip at the bottom.
+constexpr double kWrapBottom = 2.48;
 void wrap_outline(cairo_t* cr) {
     symmetric_path(cr, {0, -1.95},
                    {{{1.1, -1.95}, {1.78, -1.3}, {1.78, -0.2}},
                     {{1.78, 0.6}, {1.6, 1.3}, {1.6, 1.7}},
-                    {{1.8, 2.0}, {2.1, 2.4}, {2.05, 3.0}},
-                    {{1.4, 3.35}, {0.7, 3.5}, {0, 3.5}}});
+                    {{1.72, 1.9}, {1.8, 2.1}, {1.74, 2.32}},
+                    {{1.3, 2.44}, {0.7, kWrapBottom}, {0, kWrapBottom}}});
 }
 
 void wrap_path(cairo_t* cr) {
@@ -113,7 +116,7 @@ void draw_hijab(cairo_t* cr, const HijabStyle& st) {
     const Rgba fabric = hex(st.fabric), line = darker(fabric, 0.38);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     wrap_path(cr);
-    soft(cr, fabric, -1.95, 3.5, kLine, 0.3);
+    soft(cr, fabric, -1.95, kWrapBottom, kLine, 0.3);
 
     cairo_save(cr);
     wrap_path(cr);

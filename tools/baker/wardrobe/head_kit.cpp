@@ -235,12 +235,16 @@ void symmetric_path(cairo_t* cr, Pt start, const std::vector<Seg>& half) {
 }
 
 Rgba skin_tone(int n) {
-    static constexpr std::uint32_t kTones[] = {0xFCE3D0, 0xF5CBA7, 0xE8B38B, 0xC98E63, 0x9C6644, 0x6E4530};
+    static constexpr std::uint32_t kTones[] = {0xFCE3D0, 0xF5CBA7, 0xE8B38B, 0xC98E63, 0x9C6644, 0x7B4B33};
     constexpr int kCount = sizeof kTones / sizeof kTones[0];
     return hex(kTones[(n - 1) % kCount]);
 }
 
-Rgba skin_line(Rgba skin) { return mix(skin, hex(0x6E2E22), 0.42); }
+// Deep skin tones get a darker line, so that the face's outline and nose still read on them.
+Rgba skin_line(Rgba skin) {
+    const double light = 0.2126 * skin.r + 0.7152 * skin.g + 0.0722 * skin.b;
+    return mix(skin, hex(light < 0.5 ? 0x2E140E : 0x6E2E22), 0.42);
+}
 
 std::string item_path(const nlohmann::json& cat, int n) {
     const std::string folder = cat["folder"];

@@ -1,0 +1,64 @@
+// The soft body's frame on the slime's blob at 2,498 and 9,986 vertices: the
+// toy's flat-array frame beside the plain one-record-at-a-time frame, and the
+// pressure pass alone for the falloff exponents the slime types use.
+#include <benchmark/benchmark.h>
+
+#include "count/body_frame.h"
+
+namespace {
+
+void report_per_vertex(benchmark::State& state, std::size_t vertices) {
+    state.counters["ns_per_vertex"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * vertices), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BodyFrameOurs(benchmark::State& state) {
+    slime_bench::Body body(static_cast<int>(state.range(0)));
+    int frame = 0;
+    for (auto _ : state) {
+        slime_bench::our_frame(body, body.finger(frame++));
+        benchmark::DoNotOptimize(body.mesh.normals().data());
+    }
+    report_per_vertex(state, body.vertices());
+}
+
+void BM_BodyFrameReference(benchmark::State& state) {
+    slime_bench::Body body(static_cast<int>(state.range(0)));
+    int frame = 0;
+    for (auto _ : state) {
+        slime_bench::reference_frame(body, body.finger(frame++));
+        benchmark::DoNotOptimize(body.reference.normals().data());
+    }
+    report_per_vertex(state, body.vertices());
+}
+
+// The frame plus reading the tangents, for a material that would use them.
+void BM_BodyFrameOursWithTangents(benchmark::State& state) {
+    slime_bench::Body body(static_cast<int>(state.range(0)));
+    int frame = 0;
+    for (auto _ : state) {
+        slime_bench::our_frame(body, body.finger(frame++));
+        benchmark::DoNotOptimize(body.mesh.tangents().data());
+    }
+    report_per_vertex(state, body.vertices());
+}
+
+// Argument: the falloff exponent times 10 (0, 10, 15, 20).
+void BM_PressurePass(benchmark::State& state) {
+    slime_bench::Body body(39);
+    slime_bench::Press press;
+    press.aoe = static_cast<float>(state.range(0)) / 10;
+    int frame = 0;
+    for (auto _ : state) {
+        slime_bench::press_only(body, body.finger(frame++), press);
+        benchmark::DoNotOptimize(body.velocity.data());
+    }
+    report_per_vertex(state, body.vertices());
+}
+
+BENCHMARK(BM_BodyFrameReference)->Arg(39)->Arg(78)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BodyFrameOurs)->Arg(39)->Arg(78)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BodyFrameOursWithTangents)->Arg(39)->Arg(78)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PressurePass)->Arg(0)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,85 @@
+// A triangle mesh: positions, UVs, triangles and the normals, tangents and
+// bounds derived from them. Storage is sized once when the mesh is built, so
+// writing positions and recomputing what follows from them allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "../core/math.h"
+
+namespace tw {
+
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    friend bool operator==(Vec4, Vec4) = default;
+};
+
+/// An axis-aligned box in the mesh's own space.
+struct Bounds {
+    Vec3 min, max;
+    Vec3 center() const { return (min + max) * 0.5f; }
+    Vec3 extents() const { return (max - min) * 0.5f; }
+};
+
+/// How a latitude-longitude mesh lays its vertices out: an optional single vertex at
+/// each pole, then `rings` rings of `segments` vertices each (the seam is welded: the
+/// last vertex of a ring joins the first). Knowing it lets normals be summed row by row.
+struct MeshGrid {
+    int rings = 0, segments = 0;
+    bool top_pole = false, bottom_pole = false;
+};
+
+class Mesh {
+public:
+    Mesh() = default;
+    /// Builds the mesh; `grid`, when given, must describe how `positions` and `triangles` are laid out.
+    Mesh(std::vector<Vec3> positions, std::vector<Vec2> uvs, std::vector<std::uint32_t> triangles,
+         const MeshGrid* grid = nullptr);
+
+    int vertex_count() const { return static_cast<int>(positions_.size()); }
+    const std::vector<Vec3>& positions() const { return positions_; }
+    const std::vector<Vec2>& uvs() const { return uvs_; }
+    const std::vector<std::uint32_t>& triangles() const { return triangles_; }
+    const std::vector<Vec3>& normals() const { return normals_; }
+    /// Tangents from the UVs (w is the handedness), brought up to date when read.
+    const std::vector<Vec4>& tangents() const;
+    const Bounds& bounds() const { return bounds_; }
+    const MeshGrid* grid() const { return grid_.rings > 0 ? &grid_ : nullptr; }
+
+    /// Fills `out` (sized to the vertex count) with the current positions.
+    void copy_positions(std::vector<Vec3>& out) const;
+    /// Replaces every position; false (and nothing changed) when the count differs.
+    bool set_positions(std::span<const Vec3> positions);
+    void recalculate_bounds();
+    /// Area-weighted vertex normals (each triangle adds its face's cross product to its corners).
+    void recalculate_normals();
+    /// Marks the tangents stale; they are computed when next read.
+    void recalculate_tangents() { tangents_stale_ = true; }
+
+private:
+    void grid_normals();
+    void grid_normals_four_at_a_time();
+    void scatter_normals();
+    void compute_tangents() const;
+
+    std::vector<Vec3> positions_;
+    std::vector<Vec2> uvs_;
+    std::vector<std::uint32_t> triangles_;
+    std::vector<Vec3> normals_;
+    std::vector<Vec3> face_scratch_;  // two face normals per grid quad
+    std::vector<float> row_scratch_;  // padded rows of x, y and z for four columns at a time
+    mutable std::vector<Vec4> tangents_;
+    mutable std::vector<Vec3> bitangent_scratch_;
+    mutable bool tangents_stale_ = true;
+    Bounds bounds_;
+    MeshGrid grid_;
+};
+
+inline Vec3 normalized(Vec3 v) {
+    const float l = length(v);
+    return l > 0 ? v * (1 / l) : Vec3{0, 0, 0};
+}
+
+}  // namespace tw

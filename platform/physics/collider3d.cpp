@@ -1,0 +1,78 @@
+#include "collider3d.h"
+
+#include <algorithm>
+
+#include "../mesh/mesh.h"
+#include "../scene/object.h"
+
+namespace tw {
+
+namespace {
+constexpr Vec3 kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+template <class T> void common_fields(TypeBuilder<T>& t) {
+    t.field("tag", &T::tag, "a label the game reads from hits; Untagged by default")
+        .field("center", &T::center, "centre relative to the object, local units")
+        .field("enabled", &T::enabled, "takes part in ray casts and contacts; true by default");
+}
+}  // namespace
+
+float Collider3D::axis_scale(int axis) const {
+    const GameObject& o = object();
+    return length(o.to_world(kAxes[axis]) - o.to_world({0, 0, 0}));
+}
+
+Solid SphereCollider::world_solid() const {
+    const float s = std::max({axis_scale(0), axis_scale(1), axis_scale(2)});
+    return Solid::sphere(object().to_world(center), radius * s);
+}
+
+Solid BoxCollider::world_solid() const {
+    const GameObject& o = object();
+    const Vec3 c = o.to_world(center);
+    const float halves_local[3] = {size.x / 2, size.y / 2, size.z / 2};
+    Vec3 axes[3];
+    float halves[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 span = o.to_world(center + kAxes[i]) - c;
+        const float l = length(span);
+        axes[i] = l > 0 ? span * (1 / l) : kAxes[i];
+        halves[i] = halves_local[i] * l;
+    }
+    return Solid::box(c, axes, halves);
+}
+
+Solid CapsuleCollider::world_solid() const {
+    const int d = std::clamp(direction, 0, 2);
+    const float r = radius * std::max(axis_scale((d + 1) % 3), axis_scale((d + 2) % 3));
+    const Vec3 a_local = center + kAxes[d] * (height / 2), b_local = center - kAxes[d] * (height / 2);
+    Vec3 a = object().to_world(a_local), b = object().to_world(b_local);
+    // The caps are part of the height: the core segment stops a radius short of each end.
+    const Vec3 along = b - a;
+    const float len = length(along);
+    const float inset = std::min(r, len / 2);
+    if (len > 0) {
+        a = a + along * (inset / len);
+        b = b - along * (inset / len);
+    }
+    return Solid::capsule(a, b, r);
+}
+
+void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
+    common_fields(t);
+    t.field("radius", &SphereCollider::radius, "local units; 0.5 by default");
+}
+
+void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
+    common_fields(t);
+    t.field("size", &BoxCollider::size, "local units; 1 x 1 x 1 by default");
+}
+
+void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
+    common_fields(t);
+    t.field("radius", &CapsuleCollider::radius, "local units; 0.5 by default")
+        .field("height", &CapsuleCollider::height, "end to end, caps included; 2 by default")
+        .field("direction", &CapsuleCollider::direction, "the long axis: 0 x, 1 y (default), 2 z");
+}
+
+}  // namespace tw

@@ -1,0 +1,28 @@
+#include "bubble_wrap_parent.h"
+
+#include "bubble_wrap.h"
+#include "placement.h"
+
+namespace slime {
+
+void BubbleWrapParent::describe(tw::TypeBuilder<BubbleWrapParent>& t) {
+    t.field("popSounds", &BubbleWrapParent::popSounds, "pop sounds, one at random per pop")
+        .handler("Reset", &BubbleWrapParent::Reset)
+        .handler("PlayPopSound", &BubbleWrapParent::PlayPopSound);
+}
+
+void BubbleWrapParent::Reset() {
+    for (int i = 0; i < object().child_count(); ++i)
+        if (auto* bubble = object().child(i)->get<BubbleWrap>()) bubble->Reset();
+}
+
+void BubbleWrapParent::PlayPopSound() { play_random(popSounds); }
+
+BubbleWrapParent* BubbleWrapParent::active_sheet() {
+    for (tw::Component* c : tw::SceneManager::main().components())
+        if (auto* sheet = dynamic_cast<BubbleWrapParent*>(c); sheet && sheet->object().active_in_hierarchy())
+            return sheet;
+    return nullptr;
+}
+
+}  // namespace slime

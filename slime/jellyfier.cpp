@@ -1,0 +1,188 @@
+#include "jellyfier.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/float4.h"
+#include "platform/mesh/mesh_filter.h"
+#include "platform/scene/object.h"
+#include "platform/time/clock.h"
+
+namespace slime {
+
+namespace {
+// A collision start dents a controllable body with these fixed values.
+constexpr float kHitPressure = 5, kHitElevation = 0.05f, kHitAoe = 1, kHitSum = 0.005f;
+
+float frame_time() { return static_cast<float>(tw::Clock::main().delta()); }
+
+// The pressure of one vertex for an exponent the caller has fixed at compile time where it can.
+template <int Aoe> inline float falloff(float dist, float aoe) {
+    if constexpr (Aoe == 0) return 1;
+    if constexpr (Aoe == 1) return dist;
+    if constexpr (Aoe == 2) return dist * dist;
+    return std::pow(dist, aoe);
+}
+
+template <int Aoe, bool Follow>
+void press(const tw::Vec3* c, const tw::Vec3* r, tw::Vec3* v, std::size_t n, tw::Vec3 q, float pressure, float te,
+           float follow, float maxFollow, float aoe, float sum, float dt) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const float dx = c[i].x - q.x, dy = c[i].y - q.y, dz = c[i].z - q.z;
+        const float d2 = dx * dx + dy * dy + dz * dz;
+        // Exponents 0 and 2 need no square root unless the follow term does.
+        constexpr bool kNeedsDist = Follow || (Aoe != 0 && Aoe != 2);
+        const float dist = kNeedsDist ? std::sqrt(d2) : 0;
+        const float P = pressure / ((Aoe == 2 ? d2 : falloff<Aoe>(dist, aoe)) + sum);
+        const float k = P * dt, up = te * P;
+        float vx = v[i].x + dx * k, vy = v[i].y + dy * k, vz = v[i].z + dz * k + up;
+        if constexpr (Follow) {
+            const float fx = (c[i].x - r[i].x) * follow / dist, fy = (c[i].y - r[i].y) * follow / dist;
+            if (std::sqrt(fx * fx + fy * fy) < maxFollow) {
+                vx += fx;
+                vy += fy;
+            }
+        }
+        v[i] = {vx, vy, vz};
+    }
+}
+
+// Exponents 0, 1 and 2 without the follow term, four vertices (twelve floats, three lanes of
+// four) at a time. Lanes hold x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3, so the squared distances
+// are gathered across lanes, and each vertex's factor is spread back over its own three lanes.
+template <int Aoe>
+std::size_t press_four_at_a_time(const tw::Vec3* c, tw::Vec3* v, std::size_t n, tw::Vec3 q, float pressure,
+                                 float te, float sum, float dt) {
+    using tw::Float4;
+    const float* cf = &c->x;
+    float* vf = &v->x;
+    const Float4 q0{q.x, q.y, q.z, q.x}, q1{q.y, q.z, q.x, q.y}, q2{q.z, q.x, q.y, q.z};
+    const Float4 pressure4 = tw::splat4(pressure), sum4 = tw::splat4(sum), dt4 = tw::splat4(dt),
+                 te4 = tw::splat4(te), zero = tw::splat4(0);
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const Float4 d0 = tw::load4(cf + 3 * i) - q0, d1 = tw::load4(cf + 3 * i + 4) - q1,
+                     d2 = tw::load4(cf + 3 * i + 8) - q2;
+        const Float4 s0 = d0 * d0, s1 = d1 * d1, s2 = d2 * d2;
+        const Float4 s01a = __builtin_shufflevector(s0, s1, 0, 3, 6, 1), s01b = __builtin_shufflevector(s0, s1, 1, 4, 7, 2),
+                     s01c = __builtin_shufflevector(s0, s1, 2, 5, 0, 3);
+        const Float4 xs = __builtin_shufflevector(s01a, s2, 0, 1, 2, 5), ys = __builtin_shufflevector(s01b, s2, 0, 1, 2, 6),
+                     zs = __builtin_shufflevector(s01c, s2, 0, 1, 4, 7);
+        const Float4 dist2 = xs + ys + zs;
+        Float4 fall;
+        if constexpr (Aoe == 0) fall = tw::splat4(1);
+        if constexpr (Aoe == 1) fall = tw::sqrt4(dist2);
+        if constexpr (Aoe == 2) fall = dist2;
+        const Float4 P = pressure4 / (fall + sum4);
+        const Float4 k = P * dt4, up = te4 * P;
+        const Float4 k0 = __builtin_shufflevector(k, k, 0, 0, 0, 1), k1 = __builtin_shufflevector(k, k, 1, 1, 2, 2),
+                     k2 = __builtin_shufflevector(k, k, 2, 3, 3, 3);
+        const Float4 u0 = __builtin_shufflevector(up, zero, 4, 4, 0, 4), u1 = __builtin_shufflevector(up, zero, 4, 1, 4, 4),
+                     u2 = __builtin_shufflevector(up, zero, 2, 4, 4, 3);
+        tw::store4(vf + 3 * i, tw::load4(vf + 3 * i) + d0 * k0 + u0);
+        tw::store4(vf + 3 * i + 4, tw::load4(vf + 3 * i + 4) + d1 * k1 + u1);
+        tw::store4(vf + 3 * i + 8, tw::load4(vf + 3 * i + 8) + d2 * k2 + u2);
+    }
+    return i;
+}
+
+template <bool Follow>
+void press_with(const tw::Vec3* c, const tw::Vec3* r, tw::Vec3* v, std::size_t n, tw::Vec3 q, float pressure,
+                float te, float follow, float maxFollow, float aoe, float sum, float dt) {
+    if constexpr (!Follow) {
+        if (aoe == 0 || aoe == 1 || aoe == 2) {
+            std::size_t done = aoe == 0   ? press_four_at_a_time<0>(c, v, n, q, pressure, te, sum, dt)
+                               : aoe == 1 ? press_four_at_a_time<1>(c, v, n, q, pressure, te, sum, dt)
+                                          : press_four_at_a_time<2>(c, v, n, q, pressure, te, sum, dt);
+            c += done, r += done, v += done, n -= done;
+        }
+    }
+    if (aoe == 0) return press<0, Follow>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
+    if (aoe == 1) return press<1, Follow>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
+    if (aoe == 2) return press<2, Follow>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
+    press<-1, Follow>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
+}
+}  // namespace
+
+void press_vertices(const tw::Vec3* c, const tw::Vec3* r, tw::Vec3* v, std::size_t n, tw::Vec3 q, float pressure,
+                    float te, float follow, float maxFollow, float aoe, float sum, float dt) {
+    // The follow term can only add something when it can fall strictly below a positive cut-off.
+    if (maxFollow > 0 && follow != 0)
+        press_with<true>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
+    else
+        press_with<false>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
+}
+
+void spring_vertices(tw::Vec3* current, const tw::Vec3* rest, tw::Vec3* velocity, std::size_t n, float bounceSpeed,
+                     float stiffness, float dt) {
+    // x, y and z follow the same rule, so the arrays are walked as plain floats, four at a time.
+    float* c = &current->x;
+    float* v = &velocity->x;
+    const float* r = &rest->x;
+    const float pull = bounceSpeed * dt, keep = 1 - dt * stiffness;
+    const tw::Float4 pull4 = tw::splat4(pull), keep4 = tw::splat4(keep), dt4 = tw::splat4(dt);
+    const std::size_t floats = 3 * n;
+    std::size_t i = 0;
+    for (; i + 4 <= floats; i += 4) {
+        const tw::Float4 ci = tw::load4(c + i);
+        const tw::Float4 vi = (tw::load4(v + i) - (ci - tw::load4(r + i)) * pull4) * keep4;
+        tw::store4(v + i, vi);
+        tw::store4(c + i, ci + vi * dt4);
+    }
+    for (; i < floats; ++i) {
+        const float vi = (v[i] - (c[i] - r[i]) * pull) * keep;
+        v[i] = vi;
+        c[i] += vi * dt;
+    }
+}
+
+void Jellyfier::GetVertices() {
+    filter = object().get<tw::MeshFilter>();
+    mesh = filter ? &filter->mesh() : nullptr;
+    if (!mesh) return;
+    mesh->copy_positions(rest_);
+    currentMeshVertices = rest_;
+    velocities_.assign(rest_.size(), tw::Vec3{});
+}
+
+void Jellyfier::UpdateVertices() {
+    if (!mesh || currentMeshVertices.empty()) return;
+    spring_vertices(currentMeshVertices.data(), rest_.data(), velocities_.data(), currentMeshVertices.size(),
+                    bounceSpeed, stiffness, frame_time());
+    mesh->set_positions(currentMeshVertices);
+    mesh->recalculate_bounds();
+    mesh->recalculate_normals();
+    mesh->recalculate_tangents();
+}
+
+void Jellyfier::ApplyPressureToPoint(tw::Vec3 _point, float _pressure, float _targetElevation, float _follow,
+                                     float _maxFollow, float _aoe, float _sum) {
+    if (currentMeshVertices.empty()) return;
+    press_vertices(currentMeshVertices.data(), rest_.data(), velocities_.data(), currentMeshVertices.size(),
+                   object().to_local(_point), _pressure, _targetElevation, _follow, _maxFollow, _aoe, _sum,
+                   frame_time());
+}
+
+void Jellyfier::on_collision_start(const Collision& c) {
+    if (!controllable) return;
+    ApplyPressureToPoint(c.point, kHitPressure, kHitElevation, 0, 0, kHitAoe, kHitSum);
+}
+
+JellyVertex Jellyfier::vertex(int i) const {
+    const auto k = static_cast<std::size_t>(i);
+    return {i, rest_[k], currentMeshVertices[k], velocities_[k]};
+}
+
+float Jellyfier::largest_displacement() const {
+    float most = 0;
+    for (std::size_t i = 0; i < rest_.size(); ++i) most = std::max(most, tw::length(currentMeshVertices[i] - rest_[i]));
+    return most;
+}
+
+void Jellyfier::describe(tw::TypeBuilder<Jellyfier>& t) {
+    t.field("bounceSpeed", &Jellyfier::bounceSpeed, "spring rate back to rest, per second squared")
+        .field("stiffness", &Jellyfier::stiffness, "damping rate of the velocities, per second")
+        .field("controllable", &Jellyfier::controllable, "collisions dent it and the pointer can drag it");
+}
+
+}  // namespace slime

@@ -1,0 +1,37 @@
+// Small helpers the slime toy's plays share: the pointer's world point, a
+// random sound of a list and the parts of a copied template inside its own subtree.
+#pragma once
+
+#include "platform/api.h"
+
+namespace slime {
+
+/// The first T on `root` or below it, depth first in child order; null when none.
+template <class T> T* find_in_subtree(tw::GameObject& root) {
+    if (auto* t = root.get<T>()) return t;
+    for (const auto& child : root.children())
+        if (auto* t = find_in_subtree<T>(*child)) return t;
+    return nullptr;
+}
+
+/// `part` when it belongs to `root`'s subtree, otherwise the subtree's own T. A template's
+/// references point into the template; a copy must use its own parts.
+template <class T> T* own_part(tw::GameObject& root, T* part) {
+    if (part && part->object().is_descendant_of(&root)) return part;
+    return find_in_subtree<T>(root);
+}
+
+/// The pointer's world point under the scene camera, at depth 0.
+inline tw::Vec3 pointer_world() {
+    const tw::Vec3 w = tw::View::screen_to_world(tw::input().pointer_position());
+    return {w.x, w.y, 0};
+}
+
+/// Plays one source of the list, drawn at random; an empty list plays nothing.
+inline void play_random(const std::vector<tw::AudioSource*>& sources) {
+    if (sources.empty()) return;
+    tw::AudioSource* s = sources[static_cast<std::size_t>(tw::Random::range(0, static_cast<int>(sources.size())))];
+    if (s) s->play();
+}
+
+}  // namespace slime

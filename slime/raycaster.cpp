@@ -1,0 +1,127 @@
+#include "raycaster.h"
+
+#include "game_controller.h"
+#include "jellyfier.h"
+#include "platform/api.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/physics.h"
+#include "platform/render/projection.h"
+#include "platform/ui/slider.h"
+
+namespace slime {
+
+namespace {
+tw::AudioSource* source(const std::vector<tw::AudioSource*>& list, std::size_t i) {
+    return i < list.size() ? list[i] : nullptr;
+}
+
+std::string show(tw::Vec3 v) {
+    return "(" + tw::show_float(v.x) + ", " + tw::show_float(v.y) + ", " + tw::show_float(v.z) + ")";
+}
+}  // namespace
+
+void Raycaster::start() {
+    tw::Clock::main().set_target_frame_rate(60);
+    if (slimeSoundSlider) slimeSoundSlider->on_value_changed.targets.push_back({this, "ChangeSlimeVolume"});
+}
+
+void Raycaster::update() {
+    DragDrop();
+    press_step();
+}
+
+tw::GameObject* Raycaster::ReturnClickedObject(tw::RaycastHit& hit) {
+    const tw::Ray ray = tw::Projection::main().screen_ray(tw::input().pointer_position());
+    return tw::Physics::main().raycast(ray, hit) ? hit.object : nullptr;
+}
+
+void Raycaster::DragDrop() {
+    auto& in = tw::input();
+    const tw::Projection view = tw::Projection::main();
+    if (in.pressed_this_frame()) {
+        tw::RaycastHit hit;
+        target = ReturnClickedObject(hit);
+        auto* body = target ? target->get<Jellyfier>() : nullptr;
+        if (body && body->controllable) {
+            isMouseDrag = true;
+            dragged_ = body;
+            const tw::Vec3 at = target->world_position();
+            tw::log("target position : " + show(at));
+            screenPosition = view.world_to_screen(at);
+            const tw::Vec2 p = in.pointer_position();
+            offset = at - view.screen_to_world({p.x, p.y, screenPosition.z});
+        }
+    }
+    if (in.released_this_frame()) {
+        isMouseDrag = false;
+        dragged_ = nullptr;
+    } else if (isMouseDrag && dragged_) {
+        const tw::Vec2 p = in.pointer_position();
+        dragged_->object().set_world_position(view.screen_to_world({p.x, p.y, screenPosition.z}) + offset);
+    }
+}
+
+bool Raycaster::press_at(tw::Vec2 screen) {
+    tw::RaycastHit hit;
+    if (!tw::Physics::main().raycast(tw::Projection::main().screen_ray(screen), hit)) return false;
+    auto* body = hit.object->get<Jellyfier>();
+    if (!body) return false;
+    body->ApplyPressureToPoint(hit.point, pressure, targetElevation, followFactor, maxFollow, aoe, sum);
+    if (!playingSound) {
+        if (auto* loop = source(loopReleaseSounds, 0)) loop->play();
+        playingSound = true;
+    }
+    return true;
+}
+
+void Raycaster::press_step() {
+    auto& in = tw::input();
+    auto* loop = source(loopReleaseSounds, 0);
+    if (GameController::mode() != GameState::GAME) {
+        if (loop) loop->stop();
+        playingSound = false;
+        return;
+    }
+    if (in.touch_count() >= 2) {
+        // Read afresh each time round: a press may not change the touches, but the count is the engine's.
+        for (int i = 0; i < in.touch_count(); ++i) press_at(in.touch(i).position);
+        return;
+    }
+    if (in.touch_count() == 1 || in.held()) {
+        // A lone touch is the pointer, whichever finger it is.
+        press_at(in.touch_count() == 1 ? in.touch(0).position : in.pointer_position());
+        return;
+    }
+    if (playingSound) {
+        if (loop) loop->stop();
+        auto* release = source(loopReleaseSounds, 1);
+        if (release && release->clip) release->play();
+        playingSound = false;
+    }
+}
+
+void Raycaster::ChangeSlimeVolume() {
+    if (!slimeSoundSlider) return;
+    for (tw::AudioSource* s : loopReleaseSounds)
+        if (s) s->set_volume(slimeSoundSlider->value());
+}
+
+void Raycaster::describe(tw::TypeBuilder<Raycaster>& t) {
+    t.field("pressure", &Raycaster::pressure, "finger pressure (the chosen slime's)")
+        .field("targetElevation", &Raycaster::targetElevation, "depth push per press")
+        .field("followFactor", &Raycaster::followFactor, "follow factor")
+        .field("maxFollow", &Raycaster::maxFollow, "cut-off of the follow term")
+        .field("aoe", &Raycaster::aoe, "falloff exponent of the pressure")
+        .field("sum", &Raycaster::sum, "keeps the pressure finite at zero distance; above 0")
+        .field("loopReleaseSounds", &Raycaster::loopReleaseSounds, "0: loop while pressing, 1: release")
+        .field("slimeSoundSlider", &Raycaster::slimeSoundSlider, "volume of the two slime sounds")
+        .field("playingSound", &Raycaster::playingSound, "the loop sound was started by a press")
+        .field("target", &Raycaster::target, "under the pointer at the last pointer-down")
+        .field("screenPosition", &Raycaster::screenPosition, "dragged body's screen point and depth")
+        .field("isMouseDrag", &Raycaster::isMouseDrag, "a drag is in progress")
+        .field("offset", &Raycaster::offset, "dragged body's position minus the grab point")
+        .handler("ChangeSlimeVolume", &Raycaster::ChangeSlimeVolume)
+        .handler("DragDrop", &Raycaster::DragDrop);
+}
+
+}  // namespace slime

@@ -1,0 +1,53 @@
+// The slime play's touch input: every finger over a soft body presses it at
+// the point under the finger; a controllable body can be dragged; the slime's
+// loop sound plays while pressing and its release sound when the last finger lifts.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scenefile/registry.h"
+
+namespace tw {
+class AudioSource;
+class Slider;
+struct RaycastHit;
+}  // namespace tw
+
+namespace slime {
+
+class Jellyfier;
+
+class Raycaster : public tw::Component {
+public:
+    // The chosen slime type's pressure values (see Jellyfier::ApplyPressureToPoint).
+    float pressure = 0;
+    float targetElevation = 0;
+    float followFactor = 0;
+    float maxFollow = 0;
+    float aoe = 0;
+    float sum = 0.005f;
+    std::vector<tw::AudioSource*> loopReleaseSounds;  ///< 0: loop while pressing, 1: release
+    tw::Slider* slimeSoundSlider = nullptr;           ///< volume of the slime sounds
+    bool playingSound = false;
+    tw::GameObject* target = nullptr;  ///< under the pointer at the last pointer-down
+    tw::Vec3 screenPosition;           ///< the dragged body's screen point and depth when grabbed
+    bool isMouseDrag = false;
+    tw::Vec3 offset;                   ///< the dragged body's position minus the grab point, world units
+
+    void DragDrop();
+    void ChangeSlimeVolume();
+    /// The object whose collider lies under the pointer, or null; the hit is left in `hit`.
+    tw::GameObject* ReturnClickedObject(tw::RaycastHit& hit);
+
+    void start() override;
+    void update() override;
+    static void describe(tw::TypeBuilder<Raycaster>& t);
+
+private:
+    void press_step();
+    bool press_at(tw::Vec2 screen);
+    tw::Handle<Jellyfier> dragged_;  // the body being dragged; reads null if it is removed mid-drag
+};
+
+}  // namespace slime

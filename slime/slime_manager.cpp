@@ -1,0 +1,97 @@
+#include "slime_manager.h"
+
+#include "game_controller.h"
+#include "jellyfier.h"
+#include "platform/api.h"
+#include "platform/audio/audio_source.h"
+#include "platform/mesh/mesh_filter.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "raycaster.h"
+
+namespace slime {
+
+void Slime::describe(tw::RecordBuilder<Slime>& r) {
+    r.field("name", &Slime::name)
+        .field("icon", &Slime::icon)
+        .field("material", &Slime::material)
+        .field("bounceSpeed", &Slime::bounceSpeed)
+        .field("stiffness", &Slime::stiffness)
+        .field("pressure", &Slime::pressure)
+        .field("targetElevation", &Slime::targetElevation)
+        .field("follow", &Slime::follow)
+        .field("maxFollow", &Slime::maxFollow)
+        .field("aoe", &Slime::aoe)
+        .field("sum", &Slime::sum)
+        .field("loop", &Slime::loop)
+        .field("release", &Slime::release);
+}
+
+void SlimeButton::Configure(const tw::Sprite* slimeSprite) {
+    if (slimeImage) slimeImage->sprite = slimeSprite;
+}
+
+void SlimeButton::Choose() {
+    if (manager_) manager_->SetSlime(index_);
+}
+
+void SlimeButton::describe(tw::TypeBuilder<SlimeButton>& t) {
+    t.field("slimeImage", &SlimeButton::slimeImage, "shows the type's icon").handler("Choose", &SlimeButton::Choose);
+}
+
+void SlimeManager::start() {
+    if (slimeButtonTemplate && slimeContentParent) {
+        for (std::size_t k = 0; k < slimes.size(); ++k) {
+            auto& copy = tw::SceneManager::main().instantiate(*slimeButtonTemplate, slimeContentParent);
+            copy.set_name("Slime_" + std::to_string(k));
+            copy.set_active(true);
+            auto* button = copy.get<SlimeButton>();
+            if (!button) continue;
+            // A picture wired to the template's own image means the copy's own image.
+            if (!button->slimeImage || &button->slimeImage->object() == slimeButtonTemplate)
+                button->slimeImage = copy.get<tw::Image>();
+            button->manager_ = this;
+            button->index_ = static_cast<int>(k);
+            if (slimes[k].icon) button->Configure(slimes[k].icon);
+            if (auto* b = copy.get<tw::Button>()) b->on_click.targets.push_back({button, "Choose"});
+        }
+    }
+    SetSlime(0);
+}
+
+void SlimeManager::SetSlime(int slimeIndex) {
+    if (slimeIndex < 0 || static_cast<std::size_t>(slimeIndex) >= slimes.size()) return;
+    const Slime& s = slimes[static_cast<std::size_t>(slimeIndex)];
+    if (slime) {
+        slime->bounceSpeed = s.bounceSpeed;
+        slime->stiffness = s.stiffness;
+    }
+    if (raycaster) {
+        raycaster->pressure = s.pressure;
+        raycaster->targetElevation = s.targetElevation;
+        raycaster->followFactor = s.follow;
+        raycaster->maxFollow = s.maxFollow;
+        raycaster->aoe = s.aoe;
+        raycaster->sum = s.sum;
+    }
+    if (slimeRenderer) slimeRenderer->material = s.material;
+    if (raycaster) {
+        const auto& sounds = raycaster->loopReleaseSounds;
+        if (!sounds.empty() && sounds[0]) sounds[0]->clip = s.loop;
+        if (sounds.size() > 1 && sounds[1]) sounds[1]->clip = s.release;
+    }
+    auto* controller = tw::find_component<GameController>();
+    if (controller && controller->slime_helper && gameController) gameController->ShowInterstitial();
+}
+
+void SlimeManager::describe(tw::TypeBuilder<SlimeManager>& t) {
+    t.field("gameController", &SlimeManager::gameController, "the scene's switcher")
+        .field("slime", &SlimeManager::slime, "the slime body")
+        .field("slimeRenderer", &SlimeManager::slimeRenderer, "draws the slime body")
+        .field("raycaster", &SlimeManager::raycaster, "the touch input")
+        .field("slimes", &SlimeManager::slimes, "the catalogue, in list order")
+        .field("slimeContentParent", &SlimeManager::slimeContentParent, "the list's content")
+        .field("slimeButtonTemplate", &SlimeManager::slimeButtonTemplate, "copied once per type");
+}
+
+}  // namespace slime

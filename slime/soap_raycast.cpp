@@ -1,0 +1,58 @@
+#include "soap_raycast.h"
+
+#include "platform/physics/physics.h"
+#include "platform/render/projection.h"
+#include "soap_bar.h"
+
+namespace slime {
+
+void SoapRaycast::describe(tw::TypeBuilder<SoapRaycast>& t) {
+    t.field("soapParticles", &SoapRaycast::soapParticles, "the shavings effect")
+        .field("emissionThreshold", &SoapRaycast::emissionThreshold, "least movement a frame, screen pixels")
+        .field("actualPos", &SoapRaycast::actualPos, "pointer screen position this frame")
+        .field("previousPos", &SoapRaycast::previousPos, "pointer screen position at the last frame over soap")
+        .field("emitting", &SoapRaycast::emitting, "the shavings were started here");
+}
+
+void SoapRaycast::start() { mainCamera = tw::find_component<tw::Camera>(); }
+
+void SoapRaycast::update() {
+    if (tw::input().held()) {
+        ManageRaycasting();
+    } else if (tw::input().released_this_frame()) {
+        if (soapParticles) soapParticles->stop();
+        emitting = false;
+    }
+}
+
+void SoapRaycast::ManageRaycasting() {
+    if (!soapParticles) return;
+    const tw::Vec2 screen = tw::input().pointer_position();
+    tw::RaycastHit hit;
+    const bool on_soap = tw::Physics::main().raycast(tw::Projection::main().screen_ray(screen), hit) && hit.tag == kSoapTag;
+    if (!on_soap) {
+        if (soapParticles->is_playing()) {
+            soapParticles->stop();
+            emitting = false;
+        }
+        return;
+    }
+    actualPos = {screen.x, screen.y, 0};
+    const float d = tw::length(actualPos - previousPos);
+    if (d >= emissionThreshold) {
+        if (!emitting) soapParticles->play();
+        emitting = true;
+        // The bar shows the stroke (beyond the shavings): a groove and, in time, a carved-down top.
+        if (auto* bar = hit.object ? hit.object->get_in_parent<SoapBar>() : nullptr) {
+            bar->carve(hit.point, d / tw::View::pixels_per_unit());
+            if (bar->shaving) soapParticles->sprite = bar->shaving;
+        }
+    } else {
+        emitting = false;
+        soapParticles->stop();
+    }
+    soapParticles->object().set_world_position({hit.point.x, hit.point.y, kShavingsDepth});
+    previousPos = actualPos;
+}
+
+}  // namespace slime
