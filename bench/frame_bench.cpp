@@ -1,77 +1,50 @@
-// One headless frame of each big screen (no drawing): the engine's own cost
+// One headless frame of every big screen and its draw list (no SDL): the engine's own cost
 // per frame, which must stay far below the 16.7 ms a 60 fps frame allows; and
-// the draw list the window back end asks for once a frame.
+// the studio's first frame after its load is asked for.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "platform/api.h"
-#include "platform/core/log.h"
 #include "platform/engine/engine.h"
-#include "platform/input/input.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/button.h"
-#include "shell/game.h"
-#include "studio/handoff.h"
+#include "screens.h"
 
 namespace {
 
-constexpr int kStudio = 3;
-
-void start_scene(int index) {
-    tw::Log::set_echo(false);
-    game::register_all();
-    tw::EngineOptions options;
-    options.data_dir = TWIRL_GAME_DATA;
-    options.resources_dir = TWIRL_RESOURCES;
-    tw::Engine::main().start(options);
-    tw::SceneManager::main().load_now(index);
-    for (int i = 0; i < 120; ++i) tw::Engine::main().frame();  // past the opening routines
-}
-
-// The first item of every category worn, as a player who tried everything leaves the studio.
-void wear_full_outfit() {
-    auto* studio = tw::find_component<studio::MainScene_Script>();
-    if (!studio) return;
-    for (const studio::Category& category : studio::hand_offs()) {
-        const auto& items = studio->*category.items;
-        if (items.empty() || !items[0]) continue;
-        auto* button = items[0]->get<tw::Button>();
-        if (!button) continue;
-        tw::Input::main().set_selected(items[0]);
-        button->on_click.fire();
-        tw::Engine::main().frame();
-    }
-    for (int i = 0; i < 60; ++i) tw::Engine::main().frame();  // the item tweens settle
-}
-
-void BM_SceneFrame(benchmark::State& state) {
-    start_scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) tw::Engine::main().frame();
-    tw::Engine::main().shutdown();
-}
-// 1 main menu, 3 studio, 4 contest
-BENCHMARK(BM_SceneFrame)->Arg(1)->Arg(kStudio)->Arg(4)->Unit(benchmark::kMicrosecond);
-
-void BM_StudioFullOutfitFrame(benchmark::State& state) {
-    start_scene(kStudio);
-    wear_full_outfit();
-    for (auto _ : state) tw::Engine::main().frame();
-    tw::Engine::main().shutdown();
-}
-BENCHMARK(BM_StudioFullOutfitFrame)->Unit(benchmark::kMicrosecond);
-
-// What the window does on top of a frame: the sorted list of what is drawn.
-void BM_StudioDrawList(benchmark::State& state) {
-    start_scene(kStudio);
-    wear_full_outfit();
+void scene_frame(benchmark::State& state, const std::string& screen) {
+    std::string error;
+    if (!bench::open_screen(screen, error)) return state.SkipWithError(error.c_str());
+    tw::Engine& engine = tw::Engine::main();
     for (auto _ : state) {
-        tw::Engine::main().frame();
+        engine.frame();
         benchmark::DoNotOptimize(tw::DrawList::main().build().size());
     }
-    tw::Engine::main().shutdown();
+    bench::close_screen();
 }
-BENCHMARK(BM_StudioDrawList)->Unit(benchmark::kMicrosecond);
+
+const bool registered = [] {
+    for (const std::string& screen : bench::screen_names())
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + screen).c_str(), scene_frame, screen)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+// From the main menu: the studio is asked for, and its scene is built, woken, started and played once.
+void BM_StudioFirstFrame(benchmark::State& state) {
+    std::string error;
+    if (!bench::open_screen("menu", error)) return state.SkipWithError(error.c_str());
+    tw::Engine& engine = tw::Engine::main();
+    auto& scenes = tw::SceneManager::main();
+    for (auto _ : state) {
+        scenes.load(3);
+        do engine.frame();
+        while (scenes.current_index() != 3);
+        state.PauseTiming();
+        scenes.load_now(1);
+        for (int i = 0; i < 10; ++i) engine.frame();
+        state.ResumeTiming();
+    }
+    bench::close_screen();
+}
+BENCHMARK(BM_StudioFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -107,6 +107,27 @@ void CloseUp_Layout::lay_out_tabs(bool low, float items_height) {
 }
 
 // A strip only moves when nobody else moves it (the opening scroll, a finger) for a few frames.
+float CloseUp_Layout::nearest_row(const tw::GameObject& panel) const {
+    const auto* view = panel.get<tw::ScrollView>();
+    const tw::GameObject* content = panel.child(0);
+    const float at = view ? view->vertical_position() : 0;
+    if (!view || !content) return at;
+    const int rows = (content->child_count() + item_columns - 1) / std::max(1, item_columns);
+    if (rows < 2) return at;
+    const float steps = static_cast<float>(rows - 1);
+    return 1 - std::round((1 - at) * steps) / steps;
+}
+
+bool CloseUp_Layout::idle() const {
+    if (!zoomed_ || !items) return true;
+    for (int i = 0; i < items->child_count(); ++i) {
+        const tw::GameObject* panel = items->child(i);
+        const auto* view = panel->get<tw::ScrollView>();
+        if (panel->active_self() && view && view->vertical_position() != nearest_row(*panel)) return false;
+    }
+    return true;
+}
+
 void CloseUp_Layout::update() {
     constexpr int kStillFrames = 4;
     constexpr float kSettleRate = 14;  // per second

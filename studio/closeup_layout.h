@@ -33,6 +33,8 @@ public:
     void awake() override;
     /// A strip left between two rows by a swipe settles on the nearer row.
     void update() override;
+    /// Whole figure, or every strip of the close-up rests on a row.
+    bool idle() const override;
     /// Lays the tabs and items out for the close-up that `tab` opens.
     void close_up(const std::string& tab);
     /// Puts everything back where the scene placed it (the whole figure).
@@ -52,6 +54,8 @@ private:
     void lay_out_items(float centre_y);
     float shown_tabs_bottom() const;
     static void rescroll(tw::GameObject& panel);
+    /// The scroll position of the row nearest to where the panel's strip is; its own position when it has one row.
+    float nearest_row(const tw::GameObject& panel) const;
 
     std::vector<Placement> scene_layout_;
     bool zoomed_ = false;

@@ -97,6 +97,8 @@ private:
     void set_clip(const Drawable& d);
 
     SDL_Texture* texture(const Sprite& sprite);
+    /// The picture for a sprite shown over `shown` (canvas pixels): its half-size copy when it fits.
+    SDL_Texture* texture(const Sprite& sprite, const SDL_FRect& shown);
     const TextPicture* text_picture(const TextKey& key);
     void nine_slice(SDL_Texture* texture, const Sprite& sprite, const SDL_FRect& rect, float border_scale);
     SDL_FRect to_screen(const Rect& world) const;

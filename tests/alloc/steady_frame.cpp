@@ -1,5 +1,5 @@
-// A steady-state frame (no scene load, no new routine or tween) allocates
-// nothing on the heap: the global allocator is replaced by a counting one.
+// A steady-state frame and its draw list (no scene load, no new routine or
+// tween) allocate nothing on the heap: the global allocator is replaced by a counting one.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <atomic>
 #include <cstdio>
@@ -11,8 +11,10 @@
 
 #include "platform/api.h"
 #include "platform/engine/engine.h"
+#include "platform/render/draw_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "bench/screens.h"
 #include "shell/game.h"
 #include "slime/jellyfier.h"
 #include "slime/soap_bubble.h"
@@ -49,13 +51,18 @@ struct Busy : tw::Component {
     static void describe(tw::TypeBuilder<Busy>&) {}
 };
 
-long count_frames(int frames, const std::function<void(int)>& before_each = {}) {
-    g_allocations = 0;
-    g_counting = true;
+void play(int frames, const std::function<void(int)>& before_each = {}) {
     for (int i = 0; i < frames; ++i) {
         if (before_each) before_each(i);
         tw::Engine::main().frame();
+        tw::DrawList::main().build();  // what the window does before it draws
     }
+}
+
+long count_frames(int frames, const std::function<void(int)>& before_each = {}) {
+    g_allocations = 0;
+    g_counting = true;
+    play(frames, before_each);
     g_counting = false;
     return g_allocations;
 }
@@ -139,27 +146,33 @@ int main() {
     scenes.set_builder([](int index) { return std::make_unique<tw::Scene>(index, "busy"); });
     scenes.load_now(0);
     build_busy_scene(*scenes.current());
-    for (int i = 0; i < 120; ++i) tw::Engine::main().frame();  // settle: particles reach their cap of life
+    play(120);  // settle: particles reach their cap of life
     if (long n = count_frames(600); n != 0) {
         std::printf("a busy hand-made scene allocated %ld times in 600 steady frames\n", n);
         ++failures;
     }
     tw::Engine::main().shutdown();
 
-    // The main menu of the game, once its opening routine is over.
+    // Every screen of the game, reached as a player gets there and left alone: the menu once
+    // its title has slid in, the studio with one item of every category worn, the contest's result.
+    for (const char* screen : {"menu", "studio", "result"}) {
+        std::string error;
+        if (!bench::open_screen(screen, error)) {
+            std::printf("%s\n", error.c_str());
+            ++failures;
+            continue;
+        }
+        play(60);
+        if (long n = count_frames(300); n != 0) {
+            std::printf("the %s allocated %ld times in 300 steady frames\n", screen, n);
+            ++failures;
+        }
+        bench::close_screen();
+    }
+    // The slime toy with fingers down: presses, sounds, the squishy's drag and its wall contacts.
     tw::EngineOptions options;
     options.data_dir = TWIRL_GAME_DATA;
-    options.resources_dir = std::filesystem::temp_directory_path() / "twirl-no-resources";
-    tw::Engine::main().start(options);
-    scenes.load_now(1);
-    for (int i = 0; i < 180; ++i) tw::Engine::main().frame();
-    if (long n = count_frames(300); n != 0) {
-        std::printf("the main menu allocated %ld times in 300 steady frames\n", n);
-        ++failures;
-    }
-    tw::Engine::main().shutdown();
-
-    // The slime toy with fingers down: presses, sounds, the squishy's drag and its wall contacts.
+    options.resources_dir = TWIRL_RESOURCES;
     tw::Engine::main().start(options);
     scenes.load_now(6);
     for (int i = 0; i < 120; ++i) tw::Engine::main().frame();
