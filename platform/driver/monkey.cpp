@@ -168,10 +168,19 @@ void Monkey::note_scene() {
         if (n == 1) unique_names_.insert(name);
 }
 
+namespace {
+// Copies made at run time (a bubble from its template) carry their original's names.
+bool inside_a_copy(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p->is_copy()) return true;
+    return false;
+}
+}  // namespace
+
 void Monkey::check_unique_names() {
     std::unordered_map<std::string, int> count;
     SceneManager::main().for_each([&](GameObject& o) {
-        if (unique_names_.count(o.name())) ++count[o.name()];
+        if (unique_names_.count(o.name()) && !inside_a_copy(o)) ++count[o.name()];
     });
     for (auto& [name, n] : count)
         if (!check(n == 1, "'" + name + "' exists " + std::to_string(n) + " times; it is unique on this screen")) return;
@@ -210,16 +219,19 @@ void Monkey::check_log() {
             if (!check(lines[i].find(bad) == std::string::npos, "the log reports an internal error: " + lines[i])) return;
 }
 
+void MonkeyPresenter::interstitial() { interstitials_at.push_back(Clock::main().now()); }
+
+// Judged by the game time each one showed (an event may span many frames).
 void Monkey::check_ads_pacing() {
-    const int shown = HouseAds::main().interstitials_shown();
-    if (shown == shown_interstitials_) return;
-    const double now = Clock::main().now();
-    check(now >= HouseAds::kQuietStart, "an interstitial showed " + std::to_string(now) + " s after launch");
-    check(last_interstitial_ < 0 || now - last_interstitial_ >= HouseAds::kMinGap,
-          "interstitials " + std::to_string(now - last_interstitial_) + " s apart");
-    check(shown == shown_interstitials_ + 1, "two interstitials in one event");
-    shown_interstitials_ = shown;
-    last_interstitial_ = now;
+    const auto& at = presenter_.interstitials_at;
+    for (; interstitials_checked_ < at.size(); ++interstitials_checked_) {
+        const double now = at[interstitials_checked_];
+        check(now >= HouseAds::kQuietStart, "an interstitial showed " + std::to_string(now) + " s after launch");
+        if (interstitials_checked_ > 0) {
+            const double gap = now - at[interstitials_checked_ - 1];
+            check(gap >= HouseAds::kMinGap - 1e-9, "interstitials " + std::to_string(gap) + " s apart");
+        }
+    }
 }
 
 // A screen with nothing to tap must move on by itself (the loading screen does within 6 s).
@@ -264,7 +276,7 @@ void Monkey::summary() const {
 
 int Monkey::run() {
     log_seen_ = Log::written() - std::min<unsigned long long>(Log::written(), Log::lines().size());
-    shown_interstitials_ = HouseAds::main().interstitials_shown();
+    interstitials_checked_ = presenter_.interstitials_at.size();
     check_all();
     for (played_ = 0; played_ < events_ && broken_.empty(); ++played_) {
         play_one();

@@ -44,10 +44,11 @@ struct MonkeyRules {
 /// the screen was left), twice, or never.
 class MonkeyPresenter : public AdPresenter {
 public:
-    void interstitial() override { ++interstitials; }
+    void interstitial() override;  ///< notes the game time it showed
+
     void rewarded(std::function<void(bool)> done, const Reward&) override { pending.push_back(std::move(done)); }
     std::vector<std::function<void(bool)>> pending;
-    int interstitials = 0;
+    std::vector<double> interstitials_at;
 };
 
 class Monkey {
@@ -95,8 +96,7 @@ private:
     const Scene* scene_seen_ = nullptr;
     std::set<std::string> unique_names_;   ///< names that occur once when the scene has just loaded
     unsigned long long log_seen_ = 0;
-    int shown_interstitials_ = 0;
-    double last_interstitial_ = -1;
+    std::size_t interstitials_checked_ = 0;
     double scene_since_ = 0;  ///< game time the current scene has been showing
 };
 

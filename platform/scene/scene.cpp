@@ -167,6 +167,7 @@ GameObject& SceneManager::instantiate(const GameObject& original, GameObject* pa
         copy = &current_->add_root(original.name());
     }
     copy_into(original, *copy);
+    copy->copy_ = true;
     if (copy->active_in_hierarchy()) wake(*copy);
     dirty_ = true;
     return *copy;
