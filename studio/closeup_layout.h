@@ -15,10 +15,10 @@ namespace studio {
 
 class CloseUp_Layout : public tw::Component {
 public:
-    tw::GameObject* tab_groups = nullptr;   ///< holds the three tab groups
-    tw::GameObject* items = nullptr;        ///< holds every category panel
-    tw::GameObject* items_frame = nullptr;  ///< the picture behind the panels
-    std::vector<tw::GameObject*> away;      ///< buttons that step off the screen in a close-up
+    tw::Handle<tw::GameObject> tab_groups;             ///< holds the three tab groups
+    tw::Handle<tw::GameObject> items;                  ///< holds every category panel
+    tw::Handle<tw::GameObject> items_frame;            ///< the picture behind the panels
+    std::vector<tw::Handle<tw::GameObject>> away;      ///< buttons that step off the screen in a close-up
     float top_edge = 4.0f;                  ///< world y just under the top bar
     float bottom_edge = -4.98f;             ///< world y just above the screen's bottom
     int tab_columns = 6;                    ///< tabs per row in a close-up
@@ -33,6 +33,8 @@ public:
     void awake() override;
     /// A strip left between two rows by a swipe settles on the nearer row.
     void update() override;
+    /// Whole figure, or every strip of the close-up rests on a row.
+    bool idle() const override;
     /// Lays the tabs and items out for the close-up that `tab` opens.
     void close_up(const std::string& tab);
     /// Puts everything back where the scene placed it (the whole figure).
@@ -42,7 +44,7 @@ public:
 
 private:
     struct Placement {
-        tw::GameObject* object;
+        tw::Handle<tw::GameObject> object;  ///< reads null once the object is gone
         tw::Vec3 position, scale;
         tw::Vec2 size;
     };
@@ -52,6 +54,8 @@ private:
     void lay_out_items(float centre_y);
     float shown_tabs_bottom() const;
     static void rescroll(tw::GameObject& panel);
+    /// The scroll position of the row nearest to where the panel's strip is; its own position when it has one row.
+    float nearest_row(const tw::GameObject& panel) const;
 
     std::vector<Placement> scene_layout_;
     bool zoomed_ = false;

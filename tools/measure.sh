@@ -14,7 +14,7 @@ build=${1:-}
 if [ -z "$build" ]; then
     build=build-release
     cmake --preset release > /dev/null
-    cmake --build --preset release -j "$(( $(nproc) > 6 ? 6 : $(nproc) ))" > /dev/null
+    cmake --build --preset release -j "${JOBS:-4}" > /dev/null
 fi
 build=$(cd "$build" && pwd)
 game=$build/twirl
@@ -117,15 +117,30 @@ binary=$(stat -c %s "$work/twirl.stripped")
 resources=$(du -sb "$build/resources" | awk '{print $1}')
 sounds=$(du -sb "$build/resources/Audio" | awk '{print $1}')
 
-frame_us="(no benchmark build)"
-studio_load_ms="-"
-if [ -x "$bench" ]; then
-    "$bench" --benchmark_filter='BM_SceneFrame|BM_StudioFirstFrame' --benchmark_format=csv 2> /dev/null > "$work/bench.csv" || true
-    frame_us=$(tr -d '"' < "$work/bench.csv" | awk -F, '/^BM_SceneFrame\// {split($1, n, "/"); printf "%s%s: %.0f", sep, n[2], $4; sep = ", "}')
-    studio_load_ms=$(tr -d '"' < "$work/bench.csv" | awk -F, '/^BM_StudioFirstFrame/ {printf "%.1f", $4}')
+# The engine's frame on each screen, headless: instructions per frame (callgrind, stable on a
+# busy machine) and wall time per frame; and the studio's first frame after its load is asked for.
+frame_cost=$build/bench/twirl_frame_cost
+frame_rows=()
+studio_load_ms="(no benchmark build)"
+if [ -x "$frame_cost" ] && [ -x "$bench" ]; then
+    for screen in menu studio contest result slime; do
+        us=$("$frame_cost" "$screen" 600 | sed -n 's/.*, \([0-9.]*\) us per frame/\1/p')
+        ir="-"
+        if command -v valgrind > /dev/null; then
+            valgrind --tool=callgrind --toggle-collect=twirl_measured_frames --callgrind-out-file="$work/cg.out" \
+                "$frame_cost" "$screen" 60 > /dev/null 2>&1
+            ir=$(awk '/^totals:/ {printf "%.0f", $2 / 60}' "$work/cg.out")
+        fi
+        frame_rows+=("| Frame cost, $screen (headless, with its draw list) | $ir instructions, $us µs | ≪ 16.7 ms |")
+    done
+    "$bench" --benchmark_filter='BM_StudioFirstFrame' --benchmark_format=csv 2> /dev/null > "$work/bench.csv" || true
+    studio_load_ms=$(tr -d '"' < "$work/bench.csv" | awk -F, '/^BM_StudioFirstFrame/ {printf "%.1f ms", $4}')
 fi
+texture_peak=$(sed -n 's/.*sprite textures: peak \([0-9]*\) kB.*/\1/p' "$work/session.log" | tail -n 1)
 
 table() {
+    echo "$(awk -F= '/^CMAKE_BUILD_TYPE:/ {print $2}' "$build/CMakeCache.txt") build of $(git rev-parse --short HEAD 2> /dev/null || echo "this tree"), $(date -u +%Y-%m-%d):"
+    echo
     echo "| What | Measured | Budget |"
     echo "|---|---|---|"
     echo "| Peak memory, whole session (1 round) | $(mb "$session1") MB, $(mb $((session1 - bare_kb))) MB above the bare SDL window ($(mb "$bare_kb") MB) | ≤ 40 MB above |"
@@ -135,7 +150,8 @@ table() {
     echo "| CPU, contest result left alone (10 s) | $result_cpu % of a core | ≤ 5 % |"
     echo "| Install size: stripped binary + resources | $(mb $(((binary + resources) / 1024))) MB ($(mb $((binary / 1024))) + $(mb $((resources / 1024))), sounds $(mb $((sounds / 1024)))) | ≤ 12 MB |"
     echo "| Start-up to the first frame (median of 5) | $((game_startup / 1000)) ms, bare SDL window $((bare_startup / 1000)) ms ($(awk -v a="$game_startup" -v b="$bare_startup" 'BEGIN {printf "%.2f", a / b}') x) | ≤ 1.5 x |"
-    echo "| Studio: load asked to first frame (headless) | $studio_load_ms ms | ≤ 50 ms |"
-    echo "| Headless frame, µs (1 menu, 3 studio, 4 contest) | $frame_us | |"
+    echo "| Sprite pictures alive at most ($rounds-round session) | $(mb "${texture_peak:-0}") MB | ≤ 32 MB |"
+    echo "| Studio: load asked to first frame (headless) | $studio_load_ms | ≤ 50 ms |"
+    printf '%s\n' "${frame_rows[@]}"
 }
 table

@@ -160,27 +160,21 @@ void Monkey::note_scene() {
     scene_since_ = Clock::main().now();
     if (!now) return;
     ++visits_[now->build_index()];
-    // The names a freshly loaded screen holds once must stay unique while it shows.
+    // The names a freshly loaded screen holds once must stay unique while it shows. Copies made
+    // while it plays (bubbles, list entries) carry their template's names by design.
     std::unordered_map<std::string, int> count;
-    SceneManager::main().for_each([&](GameObject& o) { ++count[o.name()]; });
+    SceneManager::main().for_each([&](GameObject& o) {
+        if (!o.is_copy()) ++count[o.name()];
+    });
     unique_names_.clear();
     for (auto& [name, n] : count)
         if (n == 1) unique_names_.insert(name);
 }
 
-namespace {
-// Copies made at run time (a bubble from its template) carry their original's names.
-bool inside_a_copy(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
-        if (p->is_copy()) return true;
-    return false;
-}
-}  // namespace
-
 void Monkey::check_unique_names() {
     std::unordered_map<std::string, int> count;
     SceneManager::main().for_each([&](GameObject& o) {
-        if (unique_names_.count(o.name()) && !inside_a_copy(o)) ++count[o.name()];
+        if (!o.is_copy() && unique_names_.count(o.name())) ++count[o.name()];
     });
     for (auto& [name, n] : count)
         if (!check(n == 1, "'" + name + "' exists " + std::to_string(n) + " times; it is unique on this screen")) return;
@@ -219,19 +213,17 @@ void Monkey::check_log() {
             if (!check(lines[i].find(bad) == std::string::npos, "the log reports an internal error: " + lines[i])) return;
 }
 
-void MonkeyPresenter::interstitial() { interstitials_at.push_back(Clock::main().now()); }
-
-// Judged by the game time each one showed (an event may span many frames).
 void Monkey::check_ads_pacing() {
-    const auto& at = presenter_.interstitials_at;
-    for (; interstitials_checked_ < at.size(); ++interstitials_checked_) {
-        const double now = at[interstitials_checked_];
-        check(now >= HouseAds::kQuietStart, "an interstitial showed " + std::to_string(now) + " s after launch");
-        if (interstitials_checked_ > 0) {
-            const double gap = now - at[interstitials_checked_ - 1];
-            check(gap >= HouseAds::kMinGap - 1e-9, "interstitials " + std::to_string(gap) + " s apart");
-        }
-    }
+    const int shown = HouseAds::main().interstitials_shown();
+    if (shown == shown_interstitials_) return;
+    // When it showed, not when this check saw it: one event may wait many seconds after it.
+    const double now = HouseAds::main().last_shown_at();
+    check(now >= HouseAds::kQuietStart, "an interstitial showed " + std::to_string(now) + " s after launch");
+    check(last_interstitial_ < 0 || now - last_interstitial_ >= HouseAds::kMinGap,
+          "interstitials " + std::to_string(now - last_interstitial_) + " s apart");
+    check(shown == shown_interstitials_ + 1, "two interstitials in one event");
+    shown_interstitials_ = shown;
+    last_interstitial_ = now;
 }
 
 // A screen with nothing to tap must move on by itself (the loading screen does within 6 s).
@@ -276,7 +268,7 @@ void Monkey::summary() const {
 
 int Monkey::run() {
     log_seen_ = Log::written() - std::min<unsigned long long>(Log::written(), Log::lines().size());
-    interstitials_checked_ = presenter_.interstitials_at.size();
+    shown_interstitials_ = HouseAds::main().interstitials_shown();
     check_all();
     for (played_ = 0; played_ < events_ && broken_.empty(); ++played_) {
         play_one();

@@ -44,11 +44,10 @@ struct MonkeyRules {
 /// the screen was left), twice, or never.
 class MonkeyPresenter : public AdPresenter {
 public:
-    void interstitial() override;  ///< notes the game time it showed
-
+    void interstitial() override { ++interstitials; }
     void rewarded(std::function<void(bool)> done, const Reward&) override { pending.push_back(std::move(done)); }
     std::vector<std::function<void(bool)>> pending;
-    std::vector<double> interstitials_at;
+    int interstitials = 0;
 };
 
 class Monkey {
@@ -96,7 +95,8 @@ private:
     const Scene* scene_seen_ = nullptr;
     std::set<std::string> unique_names_;   ///< names that occur once when the scene has just loaded
     unsigned long long log_seen_ = 0;
-    std::size_t interstitials_checked_ = 0;
+    int shown_interstitials_ = 0;
+    double last_interstitial_ = -1;
     double scene_since_ = 0;  ///< game time the current scene has been showing
 };
 

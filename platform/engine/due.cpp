@@ -7,6 +7,7 @@
 #include "../scene/component.h"
 #include "../scene/object.h"
 #include "../scene/scene.h"
+#include "../scenefile/registry.h"
 #include "../time/clock.h"
 #include "../time/invoke.h"
 #include "../time/routine.h"
@@ -18,7 +19,9 @@ namespace tw {
 bool Engine::needs_next_frame(const Component& c) {
     if (!c.enabled || !c.object().active_in_hierarchy()) return false;
     if (!c.started()) return c.awoken();
-    return c.updates_ && !c.idle();
+    // A registered type without a frame callback is never called; one made in code says so on its first call.
+    const bool updates = c.type() ? c.type()->has_update : c.updates_;
+    return updates && !c.idle();
 }
 
 double Engine::seconds_until_due() {

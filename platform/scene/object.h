@@ -109,8 +109,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool pending_destroy() const { return pending_destroy_; }
-    /// True for an object made at run time as a copy of another (its children are part of the copy).
-    bool is_copy() const { return copy_; }
+    /// Made by instantiate: a copy of another object, or inside one.
+    bool is_copy() const { return copied_ || (parent() && parent()->is_copy()); }
     /// This object's slot in the handle table (Handle<GameObject> reads null once it is gone).
     HandleId handle_id() const { return id_; }
 
@@ -140,7 +140,7 @@ private:
     bool active_ = true;
     bool active_in_hierarchy_ = true;
     bool pending_destroy_ = false;
-    bool copy_ = false;
+    bool copied_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -99,6 +99,7 @@ Renderer::Renderer(SDL_Renderer* target)
 Renderer::~Renderer() {
     for (auto& [key, picture] : texts_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (glint_) SDL_DestroyTexture(glint_);
 }
 
 // A held button's drawables shrink towards its centre (look_ is at rest for everything else).
@@ -160,13 +161,20 @@ void Renderer::draw(const Drawable& d) {
 
 SDL_Texture* Renderer::texture(const Sprite& sprite) { return sprites_.get(sprite, frame_); }
 
+SDL_Texture* Renderer::texture(const Sprite& sprite, const SDL_FRect& shown) {
+    // Canvas pixels, not the window's: a window resized on the fly never reloads pictures.
+    const bool half = std::abs(shown.w) * 2 <= static_cast<float>(sprite.width) &&
+                      std::abs(shown.h) * 2 <= static_cast<float>(sprite.height);
+    return sprites_.get(sprite, frame_, half);
+}
+
 void Renderer::draw_sprite(const SpriteRenderer& s) {
     if (!s.sprite || s.color.a <= 0) return;
-    SDL_Texture* t = texture(*s.sprite);
+    const SDL_FRect dest = to_screen(s.world_bounds());
+    SDL_Texture* t = texture(*s.sprite, dest);
     if (!t) return;
     const GameObject& o = s.object();
     const Vec3 scale = o.world_scale();
-    const SDL_FRect dest = to_screen(s.world_bounds());
     const SDL_FPoint pivot = to_screen(o.world_position().xy());
     const SDL_FPoint centre{pivot.x - dest.x, pivot.y - dest.y};
     int flip = SDL_FLIP_NONE;
@@ -184,13 +192,14 @@ void Renderer::draw_image(const Image& i) {
         fill(dest, shaded(i.color));
         return;
     }
-    SDL_Texture* t = texture(*i.sprite);
-    if (!t) return;
     if (i.preserve_aspect && i.sprite->width > 0 && i.sprite->height > 0) {
         const float k = std::min(dest.w / i.sprite->width, dest.h / i.sprite->height);
         const float w = i.sprite->width * k, h = i.sprite->height * k;
         dest = {dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, w, h};
     }
+    // A nine-slice picture is cut by its pixel borders: always the full one.
+    SDL_Texture* t = i.sprite->slice > 0 ? texture(*i.sprite) : texture(*i.sprite, dest);
+    if (!t) return;
     tint(t, shaded(i.color));
     if (i.sprite->slice > 0) {
         const Vec3 s = i.object().world_scale();
@@ -264,7 +273,7 @@ const Renderer::TextPicture* Renderer::text_picture(const TextKey& key) {
 void Renderer::draw_text(const Text& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     const int pixels = std::max(1, static_cast<int>(std::lround(t.font_size * ppu_)));
-    const Align align = t.align == "left" ? Align::Left : t.align == "right" ? Align::Right : Align::Center;
+    const Align align = t.align == TextAlign::Left ? Align::Left : t.align == TextAlign::Right ? Align::Right : Align::Center;
     const GameObject& o = t.object();
     const bool boxed = o.size.x > 0 && o.size.y > 0;
     const Rect box = boxed ? o.world_rect() : Rect{o.world_position().xy(), {0, 0}};
@@ -293,7 +302,11 @@ void Renderer::draw_text(const Text& t) {
 
 void Renderer::draw_particles(const ParticleEmitter& e) {
     if (e.particles().empty()) return;
-    const Sprite* sprite = e.sprite ? e.sprite : Resources::main().sprite("UI/Particle");
+    if (soft_dot_generation_ != Resources::main().generation()) {  // looked up once per set of resources
+        soft_dot_ = Resources::main().sprite("UI/Particle");
+        soft_dot_generation_ = Resources::main().generation();
+    }
+    const Sprite* sprite = e.sprite ? e.sprite : soft_dot_;
     SDL_Texture* t = sprite ? texture(*sprite) : nullptr;
     const Vec3 base = e.world_space ? Vec3{} : e.object().world_position();
     for (const Particle& p : e.particles()) {

@@ -1,6 +1,7 @@
 // Sprite pictures as textures: made when first drawn, let go when they have not
 // been drawn for a while (their scene has gone) and, least recently drawn
-// first, whenever the bytes of the pictures alive pass the budget.
+// first, whenever the bytes of the pictures alive pass the budget. A picture
+// shown at half its size or less gets a half-size copy (a quarter of the bytes).
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace tw {
 struct Sprite;
@@ -29,7 +31,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     /// The sprite's texture, read from its file on first use; null when the picture cannot be read.
-    SDL_Texture* get(const Sprite& sprite, std::uint64_t frame);
+    /// `half`: the half-size copy, for a picture shown at half its pixels or less.
+    SDL_Texture* get(const Sprite& sprite, std::uint64_t frame, bool half = false);
     /// Lets go of the pictures not drawn in the last kKeepFrames frames.
     void forget_unused(std::uint64_t frame);
 
@@ -45,8 +48,8 @@ private:
         std::size_t bytes = 0;
         std::uint64_t last_used = 0;
     };
-    using Entries = std::map<const Sprite*, Entry>;
-    SDL_Texture* load(const Sprite& sprite, std::size_t& bytes) const;
+    using Entries = std::map<std::pair<const Sprite*, bool>, Entry>;
+    SDL_Texture* load(const Sprite& sprite, bool half, std::size_t& bytes) const;
     Entries::iterator erase(Entries::iterator it);
     /// Lets go of the least recently drawn pictures (never one drawn in this frame) until within budget.
     void make_room(std::uint64_t frame);
@@ -56,5 +59,9 @@ private:
     Entries entries_;
     std::size_t bytes_ = 0, peak_ = 0;
 };
+
+/// A new ARGB8888 surface of half the size (rounded up): each pixel the average of a 2 x 2
+/// block, its colour weighted by alpha so that clear pixels darken no edge. Null on failure.
+SDL_Surface* half_size(SDL_Surface* picture);
 
 }  // namespace tw::sdl

@@ -100,6 +100,38 @@ TEST_F(TextureCacheTest, a_sprite_at_the_address_of_a_freed_one_gets_its_own_pic
     EXPECT_EQ(cache.bytes(), kPicture);
 }
 
+TEST_F(TextureCacheTest, a_picture_shown_small_gets_a_half_size_copy_of_its_own) {
+    TextureCache cache(target_);
+    tw::Sprite& a = sprite("A");
+    SDL_Texture* half = cache.get(a, 1, true);
+    ASSERT_NE(half, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(half, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(h, 4);
+    EXPECT_EQ(cache.bytes(), kPicture / 4);
+    EXPECT_NE(cache.get(a, 1), half);  // shown large again: the whole picture
+    EXPECT_EQ(cache.bytes(), kPicture + kPicture / 4);
+}
+
+TEST(HalfSize, each_pixel_averages_its_block_by_alpha_and_odd_edges_keep_their_pixels) {
+    // Opaque red, clear black, opaque blue in a row of three.
+    SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(p->pixels);
+    px[0] = 0xffff0000u;
+    px[1] = 0x00000000u;
+    px[2] = 0xff0000ffu;
+    SDL_Surface* half = tw::sdl::half_size(p);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->w, 2);
+    EXPECT_EQ(half->h, 1);
+    const auto* out = static_cast<const Uint32*>(half->pixels);
+    EXPECT_EQ(out[0], 0x80ff0000u) << "half-clear red, not a darker red";
+    EXPECT_EQ(out[1], 0xff0000ffu);
+    SDL_FreeSurface(half);
+    SDL_FreeSurface(p);
+}
+
 // --- the baked game -------------------------------------------------------------
 
 class StudioTextures : public ::testing::Test {

@@ -13,7 +13,7 @@ namespace baker {
 /// picture keeps full colour. 90 and up cannot be told from the original at the size shown.
 inline constexpr int kPaletteMinQuality = 90;
 /// The palette stops growing once this quality is reached (fewer colours, smaller files).
-inline constexpr int kPaletteEnoughQuality = 96;
+inline constexpr int kPaletteEnoughQuality = 92;
 /// Error diffusion (0..1): half strength keeps gradients free of bands without the noise
 /// that full dithering adds to flat fills.
 inline constexpr float kPaletteDithering = 0.5f;

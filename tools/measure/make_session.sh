@@ -32,6 +32,10 @@ for row in json.load(open(sys.argv[1]))["categories"]:
     print("wait 1.6")
     print(f"tap {row['folder']}3")
 PY
+# Back to the whole figure (a close-up sends Next off the screen).
+echo "tap Dress_Button"
+echo "tap Dress_Panel_Button"
+echo "wait 1.6"
 i=1
 while [ "$i" -le "$rounds" ]; do
     echo "tap Next_Button"
