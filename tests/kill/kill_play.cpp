@@ -1,7 +1,7 @@
 // kill -9 at random moments of real play: the random player plays on one data
 // folder and reports every committed write ("saved KEY VALUE"); this program
-// kills it right after a chosen kind of write (coins paid, an item opened or a
-// contest won, any other change) or after a random time, then reopens the
+// kills it right after a chosen kind of write (coins paid, a bubble-wrap pop
+// counted, an item opened or a contest won) or after a random time, then reopens the
 // store. Every acknowledged write must be there (one write may have been
 // committed but not yet reported), the store must open, nothing is set aside.
 //
@@ -28,9 +28,22 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-enum class Moment { coins_paid, other_change, any_time };
+enum class Moment { coins_paid, pop_counted, other_change, any_time };
 const char* name_of(Moment m) {
-    return m == Moment::coins_paid ? "coins paid" : m == Moment::other_change ? "an item opened or a level won" : "any time";
+    switch (m) {
+        case Moment::coins_paid: return "coins paid";
+        case Moment::pop_counted: return "a bubble-wrap pop counted";
+        case Moment::other_change: return "an item opened or a level won";
+        case Moment::any_time: break;
+    }
+    return "any time";
+}
+
+// Which moment a committed write of `key` is.
+Moment moment_of(const std::string& key) {
+    if (key == "Coins") return Moment::coins_paid;
+    if (key == "count") return Moment::pop_counted;  // the bubble wrap's pop counter
+    return Moment::other_change;
 }
 
 struct Child {
@@ -84,25 +97,26 @@ private:
     std::string pending_;
 };
 
-bool is_coins(const std::string& key) { return key == "Coins"; }
-
 int count_of(const std::map<std::string, int>& counts, Moment m) {
     int n = 0;
     for (const auto& [key, c] : counts)
-        if (m == Moment::coins_paid ? is_coins(key) : !is_coins(key)) n += c;
+        if (moment_of(key) == m) n += c;
     return n;
 }
 
 // Plays until the moment comes (or a few seconds pass), then kills. Returns false when the game ended by itself.
 bool play_and_kill(Child child, Moment moment, int wanted, int random_ms, std::map<std::string, int>& acked,
-                   std::string& ended) {
+                   std::string& ended, int& landed) {
     SaveReader reader(child.out);
     std::map<std::string, int> counts;
     const auto start = Clock::now();
     auto elapsed_ms = [&] { return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(); };
     bool open = true;
     while (open) {
-        if (moment == Moment::any_time ? elapsed_ms() >= random_ms : count_of(counts, moment) >= wanted) break;
+        if (moment == Moment::any_time ? elapsed_ms() >= random_ms : count_of(counts, moment) >= wanted) {
+            ++landed;
+            break;
+        }
         if (elapsed_ms() > 5000) break;  // the moment did not come; kill anyway
         open = reader.read_some(5, acked, counts);
     }
@@ -140,9 +154,9 @@ int main(int argc, char** argv) {
 
     std::mt19937 rng(static_cast<unsigned>(first_seed));
     std::map<std::string, int> acked;  // the latest acknowledged value of every key, over all rounds
-    int failures = 0;
+    int failures = 0, landed = 0;
     for (int round = 0; round < rounds && failures == 0; ++round) {
-        const auto moment = static_cast<Moment>(std::uniform_int_distribution<int>(0, 2)(rng));
+        const auto moment = static_cast<Moment>(std::uniform_int_distribution<int>(0, 3)(rng));
         const int wanted = std::uniform_int_distribution<int>(1, 4)(rng);
         const int random_ms = std::uniform_int_distribution<int>(0, 1500)(rng);
         const unsigned long long seed = first_seed + static_cast<unsigned long long>(round);
@@ -153,7 +167,7 @@ int main(int argc, char** argv) {
         const Child child = start_game(game, seed, work);
         if (child.pid < 0) return 2;
         std::string ended;
-        if (!play_and_kill(child, moment, wanted, random_ms, acked, ended)) {
+        if (!play_and_kill(child, moment, wanted, random_ms, acked, ended, landed)) {
             fail("the game ended by itself (" + ended + ") before the kill");
             break;
         }
@@ -171,7 +185,7 @@ int main(int argc, char** argv) {
             value = store.get(key);
         }
     }
-    std::printf("kill_play: %d rounds, %zu keys acknowledged, %s\n", rounds, acked.size(),
-                failures ? "FAILED" : "every acknowledged write survived");
+    std::printf("kill_play: %d rounds (%d killed at their moment, the rest after waiting 5 s), %zu keys acknowledged, %s\n",
+                rounds, landed, acked.size(), failures ? "FAILED" : "every acknowledged write survived");
     return failures ? 1 : 0;
 }

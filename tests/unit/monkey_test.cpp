@@ -51,25 +51,39 @@ TEST_F(MonkeyChecks, a_log_line_that_reports_an_internal_error_breaks_the_run) {
     EXPECT_NE(testing::internal::GetCapturedStdout().find("internal error: ads initialised"), std::string::npos);
 }
 
-TEST_F(MonkeyChecks, a_second_object_with_a_unique_name_breaks_the_run) {
-    struct Cloner : tw::Component {
+// A second object made under a unique name (as a scene built twice would make
+// it) breaks the run; a run-time copy of an object (a bubble from its
+// template) carries its original's names by design and does not.
+TEST_F(MonkeyChecks, a_second_object_with_a_unique_name_breaks_the_run_but_a_copy_does_not) {
+    enum class Make { namesake, copy };
+    struct Maker : tw::Component {
+        explicit Maker(Make m) : how(m) {}
         void update() override {
             if (tw::GameObject* logo = tw::find("Logo"); logo && tw::clock().now() > 0.5 && !done) {
-                // Built again under the same name, as a kept-alive object loaded twice was;
-                // copies made by instantiate carry their template's names by design.
-                tw::SceneManager::main().current()->add_root("Logo");
+                if (how == Make::copy) tw::SceneManager::main().instantiate(*logo, nullptr);
+                else tw::SceneManager::main().current()->add_root("Logo");
                 done = true;
             }
         }
+        Make how;
         bool done = false;
     };
-    tw::SceneManager::main().current()->add_root("Cloner").attach(std::make_unique<Cloner>());
-    tw::wake_tree(*tw::SceneManager::main().current()->roots().back());
-    tw::Monkey monkey(7, 400, rules());
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(monkey.run(), 1);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("'Logo' exists 2 times"), std::string::npos) << out;
+    for (Make how : {Make::namesake, Make::copy}) {
+        tw::Engine::main().shutdown();
+        SetUp();
+        tw::SceneManager::main().current()->add_root("Maker").attach(std::make_unique<Maker>(how));
+        tw::wake_tree(*tw::SceneManager::main().current()->roots().back());
+        tw::Monkey monkey(7, 400, rules());
+        testing::internal::CaptureStdout();
+        const int code = monkey.run();
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (how == Make::namesake) {
+            EXPECT_EQ(code, 1);
+            EXPECT_NE(out.find("'Logo' exists 2 times"), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(code, 0) << out;
+        }
+    }
 }
 
 }  // namespace
