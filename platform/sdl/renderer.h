@@ -21,6 +21,7 @@
 namespace tw {
 struct Sprite;
 struct Drawable;
+class Scene;
 class SpriteRenderer;
 class Image;
 class Text;
@@ -110,6 +111,7 @@ private:
     TextureCache sprites_;
     std::map<std::unique_ptr<StoredKey>, TextPicture, KeyLess> texts_;
     std::uint64_t frame_ = 0;
+    const Scene* shown_scene_ = nullptr;  // only compared: a new screen lets the last one's pictures go
     // The world-to-canvas mapping of this frame.
     Vec2 origin_;
     float ppu_ = 192;
