@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
+jobs=${TWIRL_JOBS:-$(( $(nproc) > 8 ? 8 : $(nproc) ))}  # TWIRL_JOBS caps it on a shared machine
 for preset in default asan; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null

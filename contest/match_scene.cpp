@@ -349,12 +349,13 @@ void MatchScene_Script::celebrate_win() {
     shower->play();
     tw::tweens().move_local(shower->object(), {1.3f, 3.04f, 0}, 0.5f);
     // The reward goes onto the stored balance; the label only shows it and may hold anything.
+    const int before = shell::stored_count("Coins");
     const int balance = shell::add_to_stored_count("Coins", coins);
     play_sound("Coin_Sound");
     GameObject* bar = tw::find("MainCoinBar");
     if (!bar || !set_label(bar->child(0), shell::coin_label(balance), false)) return;
-    // The amount just won stands beside the new total.
-    set_label(tw::find("Won_Coins"), "+" + std::to_string(coins), true);
+    // What the purse actually took stands beside the new total (a full purse takes nothing).
+    if (balance > before) set_label(tw::find("Won_Coins"), "+" + std::to_string(balance - before), true);
     tw::tweens()
         .scale(*bar, {1.55f, 1.55f, 0}, 0.3f)
         .loops(10, tw::LoopKind::Yoyo)

@@ -140,7 +140,7 @@ namespace {
 /// Added to each strip button when the strip starts: a tap chooses the play at its position.
 class PlayChoice : public tw::Component {
 public:
-    BottomScroll* strip = nullptr;
+    tw::Handle<BottomScroll> strip;
     int index = 0;
     void Choose() {
         if (strip) strip->SetGame(index);

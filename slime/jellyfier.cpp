@@ -89,7 +89,7 @@ std::size_t press_four_at_a_time(const tw::Vec3* c, tw::Vec3* v, std::size_t n, 
 template <bool Follow>
 void press_with(const tw::Vec3* c, const tw::Vec3* r, tw::Vec3* v, std::size_t n, tw::Vec3 q, float pressure,
                 float te, float follow, float maxFollow, float aoe, float sum, float dt) {
-    if constexpr (!Follow) {
+    if constexpr (!Follow && tw::kFloat4InRegisters) {
         if (aoe == 0 || aoe == 1 || aoe == 2) {
             std::size_t done = aoe == 0   ? press_four_at_a_time<0>(c, v, n, q, pressure, te, sum, dt)
                                : aoe == 1 ? press_four_at_a_time<1>(c, v, n, q, pressure, te, sum, dt)

@@ -1,10 +1,13 @@
 #include "raycaster.h"
 
+#include <algorithm>
+
 #include "game_controller.h"
 #include "jellyfier.h"
 #include "platform/api.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/projection.h"
 #include "platform/ui/slider.h"
 
@@ -13,6 +16,14 @@ namespace slime {
 namespace {
 tw::AudioSource* source(const std::vector<tw::AudioSource*>& list, std::size_t i) {
     return i < list.size() ? list[i] : nullptr;
+}
+
+// A dragged body's centre stays on the screen: pushed into a wall it dents there, and a child
+// who lets go beyond the edge still finds it (the walls do not stop a drag by themselves).
+tw::Vec3 on_screen(const tw::Projection& view, tw::Vec3 world) {
+    const tw::Vec3 s = view.world_to_screen(world);
+    const tw::Vec3 kept{std::clamp(s.x, 0.0f, tw::kScreenWidth), std::clamp(s.y, 0.0f, tw::kScreenHeight), s.z};
+    return kept.x == s.x && kept.y == s.y ? world : view.screen_to_world(kept);
 }
 
 std::string show(tw::Vec3 v) {
@@ -57,7 +68,7 @@ void Raycaster::DragDrop() {
         dragged_ = nullptr;
     } else if (isMouseDrag && dragged_) {
         const tw::Vec2 p = in.pointer_position();
-        dragged_->object().set_world_position(view.screen_to_world({p.x, p.y, screenPosition.z}) + offset);
+        dragged_->object().set_world_position(on_screen(view, view.screen_to_world({p.x, p.y, screenPosition.z}) + offset));
     }
 }
 

@@ -47,7 +47,7 @@ public:
 
 private:
     friend class SlimeManager;
-    class SlimeManager* manager_ = nullptr;
+    tw::Handle<class SlimeManager> manager_;
     int index_ = 0;
 };
 

@@ -8,6 +8,7 @@ void SoapBar::describe(tw::TypeBuilder<SoapBar>& t) {
     t.field("states", &SoapBar::states, "pictures from fresh to fully carved")
         .field("carveMark", &SoapBar::carveMark, "the groove stamped along a stroke")
         .field("shaving", &SoapBar::shaving, "the shavings cut from this bar")
+        .field("markTint", &SoapBar::markTint, "the grooves' colour")
         .field("strokePerState", &SoapBar::strokePerState, "world units of cutting per carved step")
         .field("markSpacing", &SoapBar::markSpacing, "world units of stroke between grooves")
         .field("maxMarks", &SoapBar::maxMarks, "grooves shown at once")
@@ -22,6 +23,7 @@ void SoapBar::start() {
         tw::GameObject& mark = object().add_child("Carve_Mark");
         auto& r = tw::add_component<tw::SpriteRenderer>(mark);
         r.sprite = carveMark;
+        r.color = markTint;
         r.sorting_order = order;
         mark.set_active(false);
         marks_.push_back(&mark);

@@ -14,6 +14,7 @@ public:
     std::vector<const tw::Sprite*> states;  ///< the bar from fresh to fully carved
     const tw::Sprite* carveMark = nullptr;  ///< the groove stamped along a stroke
     const tw::Sprite* shaving = nullptr;    ///< the shavings cut from this bar (its colour)
+    tw::Color markTint{1, 1, 1, 1};         ///< the grooves' colour, a deeper shade of the bar's
     float strokePerState = 6;               ///< world units of cutting that carve one step deeper
     float markSpacing = 0.22f;              ///< world units of stroke between two grooves
     int maxMarks = 24;                      ///< grooves shown at once; the oldest is reused

@@ -29,7 +29,7 @@ public:
 
 private:
     tw::Routine fitHeight();
-    AmbientManager* board_ = nullptr;
+    tw::Handle<AmbientManager> board_;
     int index_ = -1;
 };
 

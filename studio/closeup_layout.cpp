@@ -41,10 +41,10 @@ void CloseUp_Layout::remember(tw::GameObject* o) {
 // The scene's own placement is the whole-figure layout; it is kept to come back to.
 void CloseUp_Layout::awake() {
     scene_layout_.clear();
-    remember(tab_groups);
-    remember(items);
-    remember(items_frame);
-    for (tw::GameObject* o : away) remember(o);
+    remember(tab_groups.get());
+    remember(items.get());
+    remember(items_frame.get());
+    for (const auto& o : away) remember(o.get());
     if (tab_groups)
         for (const auto& group : tab_groups->children()) {
             remember(group.get());
@@ -68,9 +68,11 @@ void CloseUp_Layout::rescroll(tw::GameObject& panel) {
 void CloseUp_Layout::whole_figure() {
     zoomed_ = false;
     for (const Placement& p : scene_layout_) {
-        p.object->set_position(p.position);
-        p.object->set_scale(p.scale);
-        p.object->size = p.size;
+        tw::GameObject* o = p.object.get();
+        if (!o) continue;
+        o->set_position(p.position);
+        o->set_scale(p.scale);
+        o->size = p.size;
     }
     if (items)
         for (const auto& panel : items->children()) rescroll(*panel);
@@ -84,7 +86,7 @@ void CloseUp_Layout::close_up(const std::string& tab) {
     zoomed_ = true;
     const bool high = !low && listed(items_above, tab);
     lay_out_items(high ? shown_tabs_bottom() - strip / 2 : bottom_edge + strip / 2);
-    for (tw::GameObject* o : away)
+    for (const auto& o : away)
         if (o) o->set_position(o->position() + tw::Vec3{away_offset.x, away_offset.y, 0});
 }
 

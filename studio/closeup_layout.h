@@ -15,10 +15,10 @@ namespace studio {
 
 class CloseUp_Layout : public tw::Component {
 public:
-    tw::GameObject* tab_groups = nullptr;   ///< holds the three tab groups
-    tw::GameObject* items = nullptr;        ///< holds every category panel
-    tw::GameObject* items_frame = nullptr;  ///< the picture behind the panels
-    std::vector<tw::GameObject*> away;      ///< buttons that step off the screen in a close-up
+    tw::Handle<tw::GameObject> tab_groups;             ///< holds the three tab groups
+    tw::Handle<tw::GameObject> items;                  ///< holds every category panel
+    tw::Handle<tw::GameObject> items_frame;            ///< the picture behind the panels
+    std::vector<tw::Handle<tw::GameObject>> away;      ///< buttons that step off the screen in a close-up
     float top_edge = 4.0f;                  ///< world y just under the top bar
     float bottom_edge = -4.98f;             ///< world y just above the screen's bottom
     int tab_columns = 6;                    ///< tabs per row in a close-up
@@ -44,7 +44,7 @@ public:
 
 private:
     struct Placement {
-        tw::GameObject* object;
+        tw::Handle<tw::GameObject> object;  ///< reads null once the object is gone
         tw::Vec3 position, scale;
         tw::Vec2 size;
     };

@@ -1,4 +1,5 @@
 // The studio controller's public fields and button handlers, declared once.
+#include "categories.h"
 #include "main_scene_script.h"
 
 namespace studio {
@@ -11,29 +12,7 @@ void MainScene_Script::describe(tw::TypeBuilder<MainScene_Script>& t) {
         .field("group_buttons", &MS::group_buttons, "the buttons of the three tab groups, in the same order; the open one is marked")
         .field("all_panels", &MS::all_panels, "every category panel")
         .field("all_panels_scrolls", &MS::all_panels_scrolls, "the scroll view of each panel, same index");
-    struct Named {
-        const char* name;
-        Objects MS::*member;
-    };
-    static constexpr Named kArrays[] = {
-        {"dress_panel", &MS::dress_panel}, {"coat_panel", &MS::coat_panel},
-        {"blushon_panel", &MS::blushon_panel}, {"braceletright_panel", &MS::braceletright_panel},
-        {"braceletleft_panel", &MS::braceletleft_panel}, {"eyebrow_panel", &MS::eyebrow_panel},
-        {"earings_panel", &MS::earings_panel}, {"eyelash_panel", &MS::eyelash_panel},
-        {"glasses_panel", &MS::glasses_panel}, {"gloves_panel", &MS::gloves_panel},
-        {"hair_panel", &MS::hair_panel}, {"hat_panel", &MS::hat_panel},
-        {"hijab_panel", &MS::hijab_panel}, {"lefthandbag_panel", &MS::lefthandbag_panel},
-        {"righthandbag_panel", &MS::righthandbag_panel}, {"lens_panel", &MS::lens_panel},
-        {"jacket_panel", &MS::jacket_panel}, {"lips_panel", &MS::lips_panel},
-        {"necklace_panel", &MS::necklace_panel}, {"pants_panel", &MS::pants_panel},
-        {"scarf_panel", &MS::scarf_panel}, {"shoes_panel", &MS::shoes_panel},
-        {"shoulderleftbag_panel", &MS::shoulderleftbag_panel}, {"shoulderrightbag_panel", &MS::shoulderrightbag_panel},
-        {"skirt_panel", &MS::skirt_panel}, {"skintone_panel", &MS::skintone_panel},
-        {"socks_panel", &MS::socks_panel}, {"tights_panel", &MS::tights_panel},
-        {"tops_panel", &MS::tops_panel}, {"tunic_panel", &MS::tunic_panel},
-        {"background_panel", &MS::background_panel},
-    };
-    for (const Named& a : kArrays) t.field(a.name, a.member, "the item buttons of one category, in panel order");
+    for (const Category& c : categories()) t.field(c.array, c.items, "the item buttons of one category, in panel order");
     t.field("hat_pos", &MS::hat_pos, "local position of \"Hat\" per item number - 1")
         .field("hat_scale", &MS::hat_scale, "local scale of \"Hat\" per item number - 1")
         .field("leftshoulderbag_pos", &MS::leftshoulderbag_pos, "local position of \"Shoulder_Left_Bag\" per item")

@@ -4,18 +4,11 @@
 
 #include <span>
 
-#include "main_scene_script.h"
+#include "categories.h"
 
 namespace studio {
 
-struct HandOff {
-    const char* array;  ///< the studio field ("dress_panel")
-    const char* list;   ///< the GameManager list ("gm_dress")
-    Objects MainScene_Script::*items;
-    shell::NameList shell::GameManager::*names;
-};
-
-/// The 29 pairs, in the order `next` fills them.
-std::span<const HandOff> hand_offs();
+/// The categories whose open items go to a hand-off list (every one but those that stay in the studio).
+std::span<const Category> hand_offs();
 
 }  // namespace studio

@@ -1,5 +1,6 @@
 // Scene start, item locks and rewarded videos, the new-item pop-up, the coin
 // bar and the video-for-coins cycle.
+#include "categories.h"
 #include "main_scene_script.h"
 #include "names.h"
 #include "platform/ui/text.h"
@@ -12,25 +13,6 @@ namespace {
 
 constexpr tw::Color kClear{1, 1, 1, 0};
 constexpr const char* kStartTab = "Dress_Panel_Button";
-
-/// The item-button arrays whose items the settings store may have opened, in the order they are visited.
-constexpr Objects MainScene_Script::* kReopened[] = {
-    &MainScene_Script::dress_panel,          &MainScene_Script::background_panel,
-    &MainScene_Script::coat_panel,           &MainScene_Script::blushon_panel,
-    &MainScene_Script::braceletright_panel,  &MainScene_Script::braceletleft_panel,
-    &MainScene_Script::eyebrow_panel,        &MainScene_Script::earings_panel,
-    &MainScene_Script::eyelash_panel,        &MainScene_Script::glasses_panel,
-    &MainScene_Script::gloves_panel,         &MainScene_Script::hair_panel,
-    &MainScene_Script::hat_panel,            &MainScene_Script::lefthandbag_panel,
-    &MainScene_Script::righthandbag_panel,   &MainScene_Script::lens_panel,
-    &MainScene_Script::jacket_panel,         &MainScene_Script::lips_panel,
-    &MainScene_Script::necklace_panel,       &MainScene_Script::pants_panel,
-    &MainScene_Script::scarf_panel,          &MainScene_Script::shoes_panel,
-    &MainScene_Script::shoulderleftbag_panel, &MainScene_Script::shoulderrightbag_panel,
-    &MainScene_Script::skirt_panel,          &MainScene_Script::socks_panel,
-    &MainScene_Script::tights_panel,         &MainScene_Script::tops_panel,
-    &MainScene_Script::tunic_panel,
-};
 
 void paint(tw::GameObject& o, tw::Color color) {
     if (auto* image = o.get<tw::Image>()) image->color = color;
@@ -72,8 +54,9 @@ void MainScene_Script::show_group_silently(tw::GameObject* shown) {
 }
 
 void MainScene_Script::reopen_saved_items() {
-    for (auto array : kReopened) {
-        for (tw::GameObject* item : this->*array) {
+    for (const Category& category : categories()) {
+        if (!category.reopens) continue;
+        for (tw::GameObject* item : this->*category.items) {
             if (!item || tw::prefs().get(item->name()) != 1) continue;
             if (tw::GameObject* badge = item->child(1)) {
                 badge->set_active(false);

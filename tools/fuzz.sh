@@ -16,6 +16,9 @@ targets=("$@")
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(( $(nproc) > 4 ? 4 : $(nproc) ))"
 mkdir -p build-fuzz/findings
+# Scratch files (the store target writes a database per input) on tmpfs when
+# there is one: about eight times the executions of a disk.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=${TMPDIR:-/dev/shm}
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/work/$t"
   ./build-fuzz/fuzz/fuzz_"$t" "build-fuzz/work/$t" "fuzz/corpus/$t" -max_total_time="$seconds" -timeout=10 \

@@ -76,6 +76,8 @@ public:
 
     int interstitial_requests() const { return interstitial_requests_; }
     int interstitials_shown() const { return interstitials_shown_; }
+    /// Game time of the last interstitial shown; negative before the first.
+    double last_shown_at() const { return last_shown_; }
     int rewarded_requests() const { return rewarded_requests_; }
     /// The reward of the last video asked for.
     const Reward& last_reward() const { return last_reward_; }

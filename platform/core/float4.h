@@ -13,6 +13,14 @@ namespace tw {
 
 using Float4 = float __attribute__((vector_size(16)));
 
+/// True where the target has vector registers: passes that shuffle lanes are worth it only there
+/// (elsewhere, e.g. ARM without NEON, the lanes are emulated and the plain loops are cheaper).
+#if defined(__SSE2__) || defined(__ARM_NEON)
+inline constexpr bool kFloat4InRegisters = true;
+#else
+inline constexpr bool kFloat4InRegisters = false;
+#endif
+
 inline Float4 load4(const float* p) {
     Float4 v;
     std::memcpy(&v, p, sizeof v);
@@ -29,9 +37,8 @@ inline Float4 max4(Float4 a, Float4 b) { return a > b ? a : b; }
 #endif
 /// 1 / sqrt(a) lane by lane, and 0 where a is 0 (a zero vector stays zero when scaled).
 inline Float4 inverse_length4(Float4 a) {
-    const Float4 zero = splat4(0);
 #if defined(__SSE__)
-    const Float4 positive = _mm_cmpgt_ps(a, zero);
+    const Float4 positive = _mm_cmpgt_ps(a, splat4(0));
     return _mm_and_ps(positive, _mm_div_ps(splat4(1), _mm_sqrt_ps(_mm_max_ps(a, splat4(1e-30f)))));
 #else
     return Float4{a[0] > 0 ? 1 / std::sqrt(a[0]) : 0, a[1] > 0 ? 1 / std::sqrt(a[1]) : 0,

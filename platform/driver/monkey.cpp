@@ -160,9 +160,12 @@ void Monkey::note_scene() {
     scene_since_ = Clock::main().now();
     if (!now) return;
     ++visits_[now->build_index()];
-    // The names a freshly loaded screen holds once must stay unique while it shows.
+    // The names a freshly loaded screen holds once must stay unique while it shows. Copies made
+    // while it plays (bubbles, list entries) carry their template's names by design.
     std::unordered_map<std::string, int> count;
-    SceneManager::main().for_each([&](GameObject& o) { ++count[o.name()]; });
+    SceneManager::main().for_each([&](GameObject& o) {
+        if (!o.is_copy()) ++count[o.name()];
+    });
     unique_names_.clear();
     for (auto& [name, n] : count)
         if (n == 1) unique_names_.insert(name);
@@ -171,7 +174,7 @@ void Monkey::note_scene() {
 void Monkey::check_unique_names() {
     std::unordered_map<std::string, int> count;
     SceneManager::main().for_each([&](GameObject& o) {
-        if (unique_names_.count(o.name())) ++count[o.name()];
+        if (!o.is_copy() && unique_names_.count(o.name())) ++count[o.name()];
     });
     for (auto& [name, n] : count)
         if (!check(n == 1, "'" + name + "' exists " + std::to_string(n) + " times; it is unique on this screen")) return;
@@ -213,7 +216,8 @@ void Monkey::check_log() {
 void Monkey::check_ads_pacing() {
     const int shown = HouseAds::main().interstitials_shown();
     if (shown == shown_interstitials_) return;
-    const double now = Clock::main().now();
+    // When it showed, not when this check saw it: one event may wait many seconds after it.
+    const double now = HouseAds::main().last_shown_at();
     check(now >= HouseAds::kQuietStart, "an interstitial showed " + std::to_string(now) + " s after launch");
     check(last_interstitial_ < 0 || now - last_interstitial_ >= HouseAds::kMinGap,
           "interstitials " + std::to_string(now - last_interstitial_) + " s apart");

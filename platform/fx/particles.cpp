@@ -39,22 +39,22 @@ void ParticleEmitter::describe(TypeBuilder<ParticleEmitter>& t) {
 }
 
 void ParticleEmitter::awake() {
-    particles_.reserve(static_cast<std::size_t>(std::max(0, max_particles)));
+    play_.particles.reserve(static_cast<std::size_t>(std::max(0, max_particles)));
     hits_.reserve(static_cast<std::size_t>(std::max(0, max_particles)));
     if (play_on_awake) play();
 }
 
 void ParticleEmitter::play() {
-    playing_ = true;
-    played_for_ = 0;
-    emit_debt_ = 0;
+    play_.playing = true;
+    play_.played_for = 0;
+    play_.emit_debt = 0;
     for (int i = 0; i < burst; ++i) emit();
 }
 
-void ParticleEmitter::stop() { playing_ = false; }
+void ParticleEmitter::stop() { play_.playing = false; }
 
 void ParticleEmitter::emit() {
-    if (static_cast<int>(particles_.size()) >= max_particles) return;
+    if (static_cast<int>(play_.particles.size()) >= max_particles) return;
     std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
     const float deg = direction + unit(random_) * spread;
     const float rad = deg * std::numbers::pi_v<float> / 180.0f;
@@ -65,21 +65,21 @@ void ParticleEmitter::emit() {
     p.life = lifetime * (0.8f + 0.4f * (unit(random_) + 0.5f));
     p.size = start_size;
     p.spin = unit(random_) * 180;
-    particles_.push_back(p);
+    play_.particles.push_back(p);
 }
 
 void ParticleEmitter::update() {
     const float dt = static_cast<float>(Clock::main().delta());
-    if (playing_) {
-        played_for_ += dt;
-        emit_debt_ += rate * dt;
-        while (emit_debt_ >= 1) {
+    if (play_.playing) {
+        play_.played_for += dt;
+        play_.emit_debt += rate * dt;
+        while (play_.emit_debt >= 1) {
             emit();
-            emit_debt_ -= 1;
+            play_.emit_debt -= 1;
         }
-        if (duration > 0 && played_for_ >= duration) playing_ = false;
+        if (duration > 0 && play_.played_for >= duration) play_.playing = false;
     }
-    for (auto& p : particles_) {
+    for (auto& p : play_.particles) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
         p.position = p.position + p.velocity * dt;
@@ -92,14 +92,14 @@ void ParticleEmitter::update() {
             p.age = p.life;
         }
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    std::erase_if(play_.particles, [](const Particle& p) { return p.age >= p.life; });
 }
 
 namespace {
 // Emitters with collisions waiting for this frame's delivery step.
-std::vector<ParticleEmitter*>& emitters_with_hits() {
-    static std::vector<ParticleEmitter*> list = [] {
-        std::vector<ParticleEmitter*> l;
+std::vector<Handle<ParticleEmitter>>& emitters_with_hits() {
+    static std::vector<Handle<ParticleEmitter>> list = [] {
+        std::vector<Handle<ParticleEmitter>> l;
         l.reserve(64);
         return l;
     }();
@@ -129,7 +129,8 @@ void ParticleEmitter::deliver_collisions() {
     auto& list = emitters_with_hits();
     // A handler may make its emitter collide again only in a later frame, so the list is stable here.
     for (std::size_t e = 0; e < list.size(); ++e) {
-        ParticleEmitter* emitter = list[e];
+        ParticleEmitter* emitter = list[e].get();
+        if (!emitter) continue;
         GameObject& owner = emitter->object();
         for (std::size_t h = 0; h < emitter->hits_.size(); ++h)
             for (std::size_t i = 0; i < owner.components().size(); ++i) {
@@ -147,9 +148,9 @@ ParticleEmitter::ParticleEmitter(const ParticleEmitter& o)
       start_size(o.start_size), end_size(o.end_size), duration(o.duration), play_on_awake(o.play_on_awake),
       world_space(o.world_space), max_particles(o.max_particles), sorting_order(o.sorting_order),
       floor_y(o.floor_y), wall_left(o.wall_left), wall_right(o.wall_right),
-      collide_with_colliders(o.collide_with_colliders), playing_(o.playing_), particles_(o.particles_) {}
+      collide_with_colliders(o.collide_with_colliders) {}
 
 ParticleEmitter::~ParticleEmitter() {
-    if (!hits_.empty()) std::erase(emitters_with_hits(), this);
+    if (!hits_.empty()) std::erase_if(emitters_with_hits(), [this](const auto& h) { return h.get() == this; });
 }
 }  // namespace tw

@@ -58,25 +58,32 @@ public:
 
     void play();
     void stop();  ///< stops emitting; live particles finish their lives
-    bool is_playing() const { return playing_; }
-    const std::vector<Particle>& particles() const { return particles_; }
+    bool is_playing() const { return play_.playing; }
+    const std::vector<Particle>& particles() const { return play_.particles; }
 
     ParticleEmitter() = default;
-    /// A copy (from a template) starts with no collisions waiting.
+    /// A copy (from a template) starts still: no particles, no collisions waiting.
     ParticleEmitter(const ParticleEmitter& o);
     ~ParticleEmitter() override;
     void awake() override;
     void update() override;
-    bool idle() const override { return !playing_ && particles_.empty(); }
+    bool idle() const override { return !play_.playing && play_.particles.empty(); }
     static void describe(TypeBuilder<ParticleEmitter>& t);
 
 private:
     void emit();
     bool collides(const Particle& p, GameObject*& other) const;
     void record_hit(Vec3 point, GameObject* other);
-    bool playing_ = false;
-    float emit_debt_ = 0, played_for_ = 0;
-    std::vector<Particle> particles_;
+    // What a play has done so far; a copy of the emitter starts still, with no particles.
+    struct PlayState {
+        bool playing = false;
+        float emit_debt = 0, played_for = 0;
+        std::vector<Particle> particles;
+        PlayState() = default;
+        PlayState(const PlayState&) {}
+        PlayState& operator=(const PlayState&) = delete;
+    };
+    PlayState play_;
     std::vector<ParticleCollision> hits_;
     std::minstd_rand random_{12345};  // own draws: effects never shift the game's random sequence
 };

@@ -19,7 +19,7 @@ Mesh::Mesh(std::vector<Vec3> positions, std::vector<Vec2> uvs, std::vector<std::
         face_scratch_.resize(static_cast<std::size_t>(2 * (grid_.rings - 1) * grid_.segments + 2 * grid_.segments));
         // Rings whose columns come in fours take the four-at-a-time path: nine padded rows of
         // x, y and z (two rings, a pole's fan, and the quads' sums of two rings of quads).
-        if (grid_.segments % 4 == 0 && grid_.rings >= 2) row_scratch_.resize(static_cast<std::size_t>(9 * 3 * (grid_.segments + 4)));
+        if (kFloat4InRegisters && grid_.segments % 4 == 0 && grid_.rings >= 2) row_scratch_.resize(static_cast<std::size_t>(9 * 3 * (grid_.segments + 4)));
     }
     recalculate_bounds();
     recalculate_normals();

@@ -102,13 +102,11 @@ void Physics::step() {
     }
 }
 
-void Physics::notify(const Handle<Collider3D>& self_handle, const Handle<Collider3D>& other_handle, Vec3 point) {
-    Collider3D* self = self_handle.get();
-    Collider3D* other = other_handle.get();
+void Physics::notify(Handle<Collider3D> self, Handle<Collider3D> other, Vec3 point) {
     if (!self || !other) return;
     const auto& list = self->object().components();
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (auto* l = dynamic_cast<CollisionListener*>(list[i].get())) l->on_collision_start({self, other, point});
+        if (auto* l = dynamic_cast<CollisionListener*>(list[i].get())) l->on_collision_start({self.get(), other.get(), point});
 }
 
 void Physics::reset() {

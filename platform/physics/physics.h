@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../scene/handle.h"
 #include "collider3d.h"
 
 namespace tw {
@@ -44,13 +45,13 @@ private:
         Collider3D *a, *b;
     };
     struct Start {
-        Handle<Collider3D> a, b;  // a listener of an earlier start may remove either
+        Handle<Collider3D> a, b;  // a listener called first may remove the other pair's colliders
         Vec3 point;
     };
     void refresh();
     bool touching(const Collider3D* a, const Collider3D* b) const;
     void set_touching(Collider3D* a, Collider3D* b, bool on);
-    static void notify(const Handle<Collider3D>& self, const Handle<Collider3D>& other, Vec3 point);
+    static void notify(Handle<Collider3D> self, Handle<Collider3D> other, Vec3 point);
 
     std::vector<Tracked> tracked_, previous_;
     std::vector<Pair> contacts_;

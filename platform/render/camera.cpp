@@ -1,5 +1,8 @@
 #include "camera.h"
 
+#include <cstdint>
+
+#include "../scene/handle.h"
 #include "../scene/scene.h"
 
 namespace tw {
@@ -17,17 +20,31 @@ struct CameraView {
     Vec3 center;
     float half_height;
 };
-CameraView camera_view() {
-    CameraView v{{0, 0, 0}, 5};
-    if (Scene* s = SceneManager::main().current()) {
-        for (auto& root : s->roots()) {
-            if (auto* cam = root->get<Camera>(); cam && root->active_self()) {
-                v = {root->world_position(), cam->half_height};
-                break;
-            }
+// The camera is looked for again only when the tree changed or the one found stopped qualifying;
+// every conversion between screen and world comes through here.
+const Camera* main_camera() {
+    static Handle<Camera> cached;
+    static std::uint64_t cached_version = ~0ULL;
+    auto& scenes = SceneManager::main();
+    Scene* current = scenes.current();
+    const Camera* cam = cached.get();
+    const bool still_fits = cam && cam->object().active_self() && !cam->object().parent() &&
+                            cam->object().scene() == current && cached_version == scenes.version();
+    if (still_fits) return cam;
+    cached = {};
+    cached_version = scenes.version();
+    if (!current) return nullptr;
+    for (auto& root : current->roots())
+        if (auto* found = root->get<Camera>(); found && root->active_self()) {
+            cached = found;
+            return found;
         }
-    }
-    return v;
+    return nullptr;
+}
+
+CameraView camera_view() {
+    if (const Camera* cam = main_camera()) return {cam->object().world_position(), cam->half_height};
+    return {{0, 0, 0}, 5};
 }
 }  // namespace
 

@@ -68,29 +68,43 @@ int current_order(const Drawable& d) {
 const std::vector<Drawable>& DrawList::build() {
     auto& scenes = SceneManager::main();
     const auto& components = scenes.components();
+    bool resort = false;
     if (scenes.version() != version_) {
-        all_.clear();
-        int index = 0;
-        for (Component* c : components) {
-            Drawable d{Drawable::Kind::Sprite, c, nullptr, 0, index++};
-            if (!fill(d, c)) continue;
-            d.clip = clip_of(c->object());
-            d.press = press_of(c->object());
-            all_.push_back(d);
-        }
+        collect(components);
         version_ = scenes.version();
-        visible_.reserve(all_.size());
+        resort = true;
     }
+    // The list stays sorted between frames; only a changed sorting order sorts it again.
     visible_.clear();
-    for (Drawable d : all_) {
-        if (!d.component->enabled || !d.component->object().active_in_hierarchy()) continue;
-        d.order = current_order(d);
-        visible_.push_back(d);
+    for (Drawable& d : all_) {
+        const int order = current_order(d);
+        if (order != d.order) {
+            d.order = order;
+            resort = true;
+        }
+        if (d.component->enabled && d.component->object().active_in_hierarchy()) visible_.push_back(d);
     }
-    std::sort(visible_.begin(), visible_.end(), [](const Drawable& a, const Drawable& b) {
+    if (!resort) return visible_;
+    std::sort(all_.begin(), all_.end(), [](const Drawable& a, const Drawable& b) {
         return a.order != b.order ? a.order < b.order : a.tree_index < b.tree_index;
     });
+    visible_.clear();
+    for (const Drawable& d : all_)
+        if (d.component->enabled && d.component->object().active_in_hierarchy()) visible_.push_back(d);
     return visible_;
+}
+
+void DrawList::collect(const std::vector<Component*>& components) {
+    all_.clear();
+    int index = 0;
+    for (Component* c : components) {
+        Drawable d{Drawable::Kind::Sprite, c, nullptr, 0, index++};
+        if (!fill(d, c)) continue;
+        d.clip = clip_of(c->object());
+        d.press = press_of(c->object());
+        all_.push_back(d);
+    }
+    visible_.reserve(all_.size());
 }
 
 PressLook press_look(const Drawable& d) {

@@ -34,7 +34,8 @@ PressLook press_look(const Drawable& d);
 
 class DrawList {
 public:
-    /// The visible drawables (active, enabled), sorted; rebuilt on each call.
+    /// The visible drawables (active, enabled), sorted; the sorted list is kept and sorted again only
+    /// when the tree or a sorting order changed.
     const std::vector<Drawable>& build();
     const std::vector<Drawable>& current() const { return visible_; }
     /// True when the point lies inside the drawable's clip viewport (or it has none).
@@ -43,6 +44,7 @@ public:
     static DrawList& main();
 
 private:
+    void collect(const std::vector<Component*>& components);
     std::vector<Drawable> all_, visible_;
     std::uint64_t version_ = ~0ULL;
 };

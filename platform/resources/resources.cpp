@@ -25,6 +25,7 @@ Resources& Resources::main() {
 
 void Resources::set_root(std::filesystem::path root) {
     root_ = std::move(root);
+    ++generation_;
     sprites_.clear();
     clips_.clear();
     folders_.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ class Resources {
 public:
     void set_root(std::filesystem::path root);
     const std::filesystem::path& root() const { return root_; }
+    /// Changes each time the loaded sprites and clips are let go (a new root): pointers kept from before are stale.
+    std::uint64_t generation() const { return generation_; }
 
     /// The sprite at a resource path, or null (with a log line) when it is missing or the path is refused.
     const Sprite* sprite(std::string_view path);
@@ -53,6 +56,7 @@ private:
     const FolderMeta& folder_meta(const std::string& folder);
 
     std::filesystem::path root_;
+    std::uint64_t generation_ = 0;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::map<std::string, std::unique_ptr<FolderMeta>, std::less<>> folders_;

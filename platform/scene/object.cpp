@@ -127,6 +127,7 @@ void GameObject::update_activity(bool parent_active) {
         Component& c = *components_[i];
         if (now && !c.awoken_ && scene_) {
             c.awoken_ = true;
+            mark_tree_dirty();  // it may start now: the lists take it in
             c.awake();
             c.on_enable();
         } else if (c.awoken_) {

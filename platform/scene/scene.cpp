@@ -54,6 +54,7 @@ void wake_tree(GameObject& root) {
             Component& c = *o.components()[i];
             if (c.awoken()) continue;
             c.awoken_ = true;
+            SceneManager::main().mark_dirty();  // it may start now: the lists take it in
             c.awake();
             c.on_enable();
         }
@@ -151,11 +152,27 @@ void SceneManager::keep_alive(GameObject& object) {
 }
 
 namespace {
-void copy_into(const GameObject& from, GameObject& to) {
+void copy_into(const GameObject& from, GameObject& to, CopyMap& map) {
+    map.add(from, to);
     to.copy_transform(from);
     if (!from.active_self()) to.set_active(false);
-    for (auto& c : from.components()) to.attach(ComponentRegistry::main().clone(*c));
-    for (auto& child : from.children()) copy_into(*child, to.add_child(child->name()));
+    for (auto& c : from.components()) {
+        auto copy = ComponentRegistry::main().clone(*c);
+        map.add(*c, *copy);
+        to.attach(std::move(copy));
+    }
+    for (auto& child : from.children()) copy_into(*child, to.add_child(child->name()), map);
+}
+
+// References that point inside the copied subtree move to the copy's own objects, through the field tables.
+void remap_references(GameObject& copy, const CopyMap& map) {
+    walk(copy, [&](GameObject& o) {
+        for (auto& c : o.components()) {
+            if (!c->type()) continue;
+            for (const FieldInfo& f : c->type()->fields)
+                if (f.remap) f.remap(*c, map);
+        }
+    });
 }
 }  // namespace
 
@@ -166,7 +183,10 @@ GameObject& SceneManager::instantiate(const GameObject& original, GameObject* pa
     } else {
         copy = &current_->add_root(original.name());
     }
-    copy_into(original, *copy);
+    CopyMap map;
+    copy_into(original, *copy, map);
+    remap_references(*copy, map);
+    copy->copied_ = true;
     if (copy->active_in_hierarchy()) wake(*copy);
     dirty_ = true;
     return *copy;
@@ -205,17 +225,19 @@ void SceneManager::forget_object(GameObject& o) {
 
 void SceneManager::end_of_frame() {
     // Removal waits for the frame's end so that callers walking the tree stay valid.
+    // The lists are members that keep their room, so that a frame removing objects allocates nothing.
     while (!doomed_.empty()) {
-        auto doomed = std::move(doomed_);
+        removing_.swap(doomed_);
         doomed_.clear();
         // Drop entries whose ancestor is also doomed; removing the ancestor takes them along.
-        std::vector<GameObject*> tops;
-        for (GameObject* o : doomed) {
+        removing_tops_.clear();
+        for (GameObject* o : removing_) {
             bool covered = false;
             for (GameObject* p = o->parent(); p && !covered; p = p->parent()) covered = p->pending_destroy_;
-            if (!covered) tops.push_back(o);
+            if (!covered) removing_tops_.push_back(o);
         }
-        for (GameObject* o : tops) remove_now(*o);
+        removing_.clear();
+        for (GameObject* o : removing_tops_) remove_now(*o);
     }
     if (pending_ >= 0) switch_scene();
 }
@@ -280,7 +302,8 @@ void SceneManager::rebuild_lists() {
         for (auto& c : o.components()) {
             components_.push_back(c.get());
             if (!c->type() || c->type()->has_update) updatables_.push_back(c.get());
-            if (!c->started()) pending_start_.push_back(c.get());
+            // Only woken ones can start; an object that wakes later marks the tree changed, which brings it in.
+            if (c->awoken() && !c->started()) pending_start_.push_back(c.get());
         }
     };
     if (current_)

@@ -111,6 +111,7 @@ private:
     Scene kept_{-1, "KeptAlive"};
     int pending_ = -1;
     std::vector<GameObject*> doomed_;
+    std::vector<GameObject*> removing_, removing_tops_;  // end_of_frame's working lists
     void rebuild_lists();
     std::vector<Component*> components_, updatables_, pending_start_;
     bool dirty_ = true;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "../core/math.h"
@@ -45,7 +46,30 @@ struct Event {
 
 std::string show_float(float v);
 
+/// While a subtree is copied: what each of its objects and components became in the copy. A reference
+/// into the copied subtree is moved to the copy's own object; a reference to anything outside stays.
+class CopyMap {
+public:
+    void add(const GameObject& from, GameObject& to) { objects_[&from] = &to; }
+    void add(const Component& from, Component& to) { components_[&from] = &to; }
+    GameObject* object(GameObject* o) const {
+        auto it = objects_.find(o);
+        return it == objects_.end() ? o : it->second;
+    }
+    Component* component(Component* c) const {
+        auto it = components_.find(c);
+        return it == components_.end() ? c : it->second;
+    }
+
+private:
+    std::unordered_map<const GameObject*, GameObject*> objects_;
+    std::unordered_map<const Component*, Component*> components_;
+};
+
 template <class V, class = void> struct Codec;
+
+/// Whether values of a field kind can point at objects (and so need moving in a copy).
+template <class V> concept Remaps = requires(V& v, const CopyMap& map) { Codec<V>::remap(v, map); };
 
 template <> struct Codec<bool> {
     static const char* name() { return "boolean"; }
@@ -141,6 +165,7 @@ template <> struct Codec<GameObject*> {
         return ctx.object(j.get<std::string>());
     }
     static std::string show(const GameObject* o) { return o ? "@" + o->name() : "null"; }
+    static void remap(GameObject*& o, const CopyMap& map) { o = map.object(o); }
 };
 
 /// A reference to a component of type C on the referenced object.
@@ -155,6 +180,7 @@ struct Codec<C*, std::enable_if_t<std::is_base_of_v<Component, C> && !std::is_co
         return c;
     }
     static std::string show(const C* c) { return c ? "@" + c->object().name() : "null"; }
+    static void remap(C*& c, const CopyMap& map) { c = static_cast<C*>(map.component(c)); }
 };
 
 /// A reference held as a handle (engine components keep these beyond one call).
@@ -162,12 +188,16 @@ template <> struct Codec<Handle<GameObject>> {
     static const char* name() { return "object"; }
     static Handle<GameObject> load(const nlohmann::json& j, LoadContext& ctx) { return Codec<GameObject*>::load(j, ctx); }
     static std::string show(const Handle<GameObject>& h) { return Codec<GameObject*>::show(h.get()); }
+    static void remap(Handle<GameObject>& h, const CopyMap& map) { h = map.object(h.get()); }
 };
 
 template <> struct Codec<Event> {
     static const char* name() { return "handler list"; }
     static Event load(const nlohmann::json& j, LoadContext& ctx);
     static std::string show(const Event& e);
+    static void remap(Event& e, const CopyMap& map) {
+        for (auto& t : e.targets) t.target = map.component(t.target.get());
+    }
 };
 
 /// The children of an object as a list: {"children": "@Name"}.
@@ -200,6 +230,11 @@ template <class V> struct Codec<std::vector<V>> {
             }
         }
         return out;
+    }
+    static void remap(std::vector<V>& v, const CopyMap& map)
+        requires Remaps<V>
+    {
+        for (auto& e : v) Codec<V>::remap(e, map);
     }
     static std::string show(const std::vector<V>& v) {
         std::string s;

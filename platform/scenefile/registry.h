@@ -27,6 +27,8 @@ struct FieldInfo {
     std::string doc;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> load;
     std::function<std::string(const Component&)> show;
+    /// Moves references into a copied subtree over to the copy; empty for fields that hold no reference.
+    std::function<void(Component&, const CopyMap&)> remap;
 };
 
 struct ComponentType {
@@ -61,7 +63,11 @@ public:
             [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
                 static_cast<T&>(c).*member = Codec<V>::load(j, ctx);
             },
-            [member](const Component& c) { return Codec<V>::show(static_cast<const T&>(c).*member); }});
+            [member](const Component& c) { return Codec<V>::show(static_cast<const T&>(c).*member); }, {}});
+        if constexpr (Remaps<V>)
+            type_.fields.back().remap = [member](Component& c, const CopyMap& map) {
+                Codec<V>::remap(static_cast<T&>(c).*member, map);
+            };
         return *this;
     }
 

@@ -129,11 +129,12 @@ void Renderer::draw_glitter(const MeshRenderer& r) {
         // Reflection of the view ray (0, 0, -1) about the facet.
         const Vec3 reflected = Vec3{0, 0, -1} - facet * (2 * -facet.z);
         const float glint = std::pow(std::max(0.0f, dot(reflected, light)), 24.0f);
-        if (glint < 0.02f) continue;
+        // Every facet shows as a faint speck; those that catch the light flash and grow.
+        const float shine = std::max(glint, 0.2f + 0.25f * hash01(id * 11 + 3));
         const SDL_FPoint c = mesh_vertices_[i].position;
-        const float s = side * (0.6f + 1.4f * glint);
-        const SDL_Color col{channel(m.glitter_color.r * glint), channel(m.glitter_color.g * glint),
-                            channel(m.glitter_color.b * glint), 255};
+        const float s = side * (glint > 0.02f ? 0.6f + 1.4f * glint : 0.3f);
+        const SDL_Color col{channel(m.glitter_color.r), channel(m.glitter_color.g), channel(m.glitter_color.b),
+                            channel(std::min(1.0f, shine * 1.6f))};
         const int base = static_cast<int>(shape_.size());
         // A diamond; the brightest glints grow long points (a four-point star).
         const float arm = glint > 0.6f ? s * 2.2f : s;
@@ -151,10 +152,16 @@ void Renderer::draw_glitter(const MeshRenderer& r) {
         for (int k = 0; k < 4; ++k) shape_indices_.insert(shape_indices_.end(), {base, base + 5 + k, base + 5 + (k + 1) % 4});
     }
     if (shape_indices_.empty()) return;
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_ADD);
-    SDL_RenderGeometry(target_, nullptr, shape_.data(), static_cast<int>(shape_.size()), shape_indices_.data(),
+    if (!glint_) {
+        glint_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2, 2);
+        if (!glint_) return;
+        const Uint32 white[4] = {0xffffffffU, 0xffffffffU, 0xffffffffU, 0xffffffffU};
+        SDL_UpdateTexture(glint_, nullptr, white, 2 * sizeof(Uint32));
+        SDL_SetTextureBlendMode(glint_, SDL_BLENDMODE_BLEND);
+    }
+    for (SDL_Vertex& v : shape_) v.tex_coord = {0.5f, 0.5f};
+    SDL_RenderGeometry(target_, glint_, shape_.data(), static_cast<int>(shape_.size()), shape_indices_.data(),
                        static_cast<int>(shape_indices_.size()));
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace tw::sdl

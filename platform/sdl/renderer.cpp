@@ -99,6 +99,7 @@ Renderer::Renderer(SDL_Renderer* target)
 Renderer::~Renderer() {
     for (auto& [key, picture] : texts_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (glint_) SDL_DestroyTexture(glint_);
 }
 
 // A held button's drawables shrink towards its centre (look_ is at rest for everything else).
@@ -272,7 +273,7 @@ const Renderer::TextPicture* Renderer::text_picture(const TextKey& key) {
 void Renderer::draw_text(const Text& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     const int pixels = std::max(1, static_cast<int>(std::lround(t.font_size * ppu_)));
-    const Align align = t.align == "left" ? Align::Left : t.align == "right" ? Align::Right : Align::Center;
+    const Align align = t.align == TextAlign::Left ? Align::Left : t.align == TextAlign::Right ? Align::Right : Align::Center;
     const GameObject& o = t.object();
     const bool boxed = o.size.x > 0 && o.size.y > 0;
     const Rect box = boxed ? o.world_rect() : Rect{o.world_position().xy(), {0, 0}};
@@ -301,7 +302,11 @@ void Renderer::draw_text(const Text& t) {
 
 void Renderer::draw_particles(const ParticleEmitter& e) {
     if (e.particles().empty()) return;
-    const Sprite* sprite = e.sprite ? e.sprite : Resources::main().sprite("UI/Particle");
+    if (soft_dot_generation_ != Resources::main().generation()) {  // looked up once per set of resources
+        soft_dot_ = Resources::main().sprite("UI/Particle");
+        soft_dot_generation_ = Resources::main().generation();
+    }
+    const Sprite* sprite = e.sprite ? e.sprite : soft_dot_;
     SDL_Texture* t = sprite ? texture(*sprite) : nullptr;
     const Vec3 base = e.world_space ? Vec3{} : e.object().world_position();
     for (const Particle& p : e.particles()) {

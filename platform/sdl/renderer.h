@@ -109,6 +109,8 @@ private:
     SDL_Renderer* target_;
     std::unique_ptr<FontBook> fonts_;
     TextureCache sprites_;
+    const Sprite* soft_dot_ = nullptr;  ///< the particle picture of emitters that have none
+    std::uint64_t soft_dot_generation_ = ~0ULL;
     std::map<std::unique_ptr<StoredKey>, TextPicture, KeyLess> texts_;
     std::uint64_t frame_ = 0;
     const Scene* shown_scene_ = nullptr;  // only compared: a new screen lets the last one's pictures go
@@ -126,6 +128,10 @@ private:
     std::vector<std::pair<float, int>> mesh_order_;
     std::vector<int> mesh_indices_;
     std::vector<int> shape_indices_;
+    // A white texel for glitter: a glint is its colour laid over the body with the glint's
+    // strength as alpha, which every renderer draws alike (the software one draws geometry
+    // unblended under an additive draw mode).
+    SDL_Texture* glint_ = nullptr;
 };
 
 /// The current scene's background colour (the Camera's), or the default one.

@@ -25,6 +25,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
+#include "platform/time/clock.h"
 #include "pointer_feed.h"
 #include "renderer.h"
 #include "screenshot.h"
@@ -33,7 +34,8 @@ namespace tw::sdl {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
+/// How long one frame lasts at the rate the game aims for.
+double frame_seconds() { return 1.0 / Clock::main().target_frame_rate(); }
 
 std::filesystem::path settings_folder(const LaunchOptions& o) {
     if (!o.data_dir.empty()) return o.data_dir;
@@ -355,12 +357,12 @@ double Window::sleep_until_due() {
     const double due = engine.seconds_until_due();
     quiet_frames_ = due > 0 ? quiet_frames_ + 1 : 0;
     // One more frame after the last busy one, for what a component only picks up a frame later.
-    if (!paused && (quiet_frames_ < 2 || due < 2 * kFrameSeconds)) return 0;
+    if (!paused && (quiet_frames_ < 2 || due < 2 * frame_seconds())) return 0;
     const Uint64 start = SDL_GetPerformanceCounter();
     if (paused || std::isinf(due))
         SDL_WaitEvent(nullptr);
     else
-        SDL_WaitEventTimeout(nullptr, static_cast<int>((due - kFrameSeconds) * 1000));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((due - frame_seconds()) * 1000));
     const double slept =
         static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
     // Asleep with nothing due, game time went on; paused, it stood still.
@@ -398,9 +400,10 @@ int Window::run() {
         last = now;
         run_frame(elapsed);
         if (!running_) break;
-        // Vsync may be missing (a virtual display): keep to 60 frames a second by hand.
+        // Vsync may be missing (a virtual display) or faster than the game asks: keep to its rate by hand.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticks_per_second);
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        const double left = Clock::main().time_left_in_frame(spent);
+        if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
         // The next frame's time leaves out the sleep (counted as idle game time already).
         last += static_cast<Uint64>(sleep_until_due() * static_cast<double>(ticks_per_second));
     }

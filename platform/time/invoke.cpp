@@ -45,7 +45,11 @@ void InvokeQueue::run_due() {
     due_.clear();
     for (std::size_t i = 0; i < calls_.size(); ++i)
         if (!calls_[i].cancelled && now + kEpsilon >= calls_[i].due) due_.push_back(i);
-    std::stable_sort(due_.begin(), due_.end(), [&](std::size_t a, std::size_t b) { return calls_[a].due < calls_[b].due; });
+    // Equal times keep the order they were added in; std::sort works in place, a stable sort would
+    // take a buffer from the heap in every frame with a due call.
+    std::sort(due_.begin(), due_.end(), [&](std::size_t a, std::size_t b) {
+        return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : a < b;
+    });
     auto& owners = HandleTable::components();
     for (std::size_t i : due_) {
         Call& call = calls_[i];

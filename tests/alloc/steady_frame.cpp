@@ -17,6 +17,8 @@
 #include "bench/screens.h"
 #include "shell/game.h"
 #include "slime/jellyfier.h"
+#include "slime/soap_bubble.h"
+#include "slime/soap_bubbles_gun.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/text.h"
 
@@ -111,6 +113,27 @@ bool dented(std::string_view name) {
     return body && body->largest_displacement() > 1e-3f;
 }
 
+void tap_screen(tw::Vec2 at) {
+    tw::Input::main().pointer_down(0, at);
+    tw::Engine::main().frame();
+    tw::Input::main().pointer_up(0);
+    tw::Engine::main().frame();
+}
+
+tw::Vec2 screen_of(const tw::GameObject& o) { return tw::View::world_to_screen(o.world_position()); }
+
+int live_particles(std::string_view path) {
+    tw::GameObject* o = tw::SceneManager::main().find_path(path, false);
+    auto* e = o ? o->get<tw::ParticleEmitter>() : nullptr;
+    return e ? static_cast<int>(e->particles().size()) : 0;
+}
+
+// A finger scribbling over the pink soap bar.
+void scribble(int frame) {
+    const float t = static_cast<float>(frame) * 0.3f;
+    tw::Input::main().pointer_move(0, {290 + 90 * std::sin(t), 576 + 30 * std::cos(t * 0.7f)});
+}
+
 }  // namespace
 
 int main() {
@@ -177,6 +200,70 @@ int main() {
         std::printf("the heart squishy was never dented, so its frames prove nothing\n");
         ++failures;
     }
+    tw::Engine::main().shutdown();
+
+    // Soap bubbles in flight, bursting into drops that hit the floor and tick, and removed three
+    // seconds after their burst. A shot copies the template, so the emitter stops shooting before
+    // the frames are counted; a first round of bursts lets the lists reach their size.
+    tw::Engine::main().start(options);
+    scenes.load_now(6);
+    for (int i = 0; i < 60; ++i) tw::Engine::main().frame();
+    if (auto* tmpl = scenes.find_path("Bubble_Template", false)) {
+        tmpl->get<slime::SoapBubble>()->lifetime = 60;  // none goes by age while counted
+        tmpl->get<slime::SoapBubble>()->upSpeed = 0.3f;  // and none rises behind the top bar
+    }
+    tap_screen({540, 1795});  // the strip's bubbles button
+    tw::GameObject* bubbles = scenes.find_path("Soap_Bubbles", false);
+    bubbles->get<slime::SoapBubblesGun>()->rate = 5;
+    for (int i = 0; i < 240; ++i) tw::Engine::main().frame();
+    bubbles->get<slime::SoapBubblesGun>()->rate = 1e-4f;
+    std::vector<tw::Handle<tw::GameObject>> flying;
+    for (int i = 0; i < bubbles->child_count(); ++i) flying.emplace_back(bubbles->child(i));
+    const std::size_t half = flying.size() / 2;
+    for (std::size_t i = 0; i < half; ++i)
+        if (flying[i]) tap_screen(screen_of(*flying[i].get()));
+    for (int i = 0; i < 240; ++i) tw::Engine::main().frame();
+    // The other half is tapped while counting: down on even frames, up on odd ones.
+    auto burst_the_rest = [&](int frame) {
+        const std::size_t k = half + static_cast<std::size_t>(frame / 2);
+        if (k >= flying.size() || !flying[k]) return;
+        if (frame % 2 == 0)
+            tw::Input::main().pointer_down(0, screen_of(*flying[k].get()));
+        else
+            tw::Input::main().pointer_up(0);
+    };
+    const int before = bubbles->child_count();
+    if (long n = count_frames(300, burst_the_rest); n != 0) {
+        std::printf("bursting and flying soap bubbles allocated %ld times in 300 frames\n", n);
+        ++failures;
+    }
+    // Bubbles on the lanes beyond the screen's edges cannot be tapped; enough others are.
+    if (before - bubbles->child_count() < 3 || bubbles->child_count() < 1) {
+        std::printf("the soap bubbles did not fly and burst (%d left of %d), so their frames prove nothing\n",
+                    bubbles->child_count(), before);
+        ++failures;
+    }
+    tw::Engine::main().shutdown();
+
+    // Soap shavings under a scribbling finger, falling onto the floor with their ticks.
+    tw::Engine::main().start(options);
+    scenes.load_now(6);
+    for (int i = 0; i < 60; ++i) tw::Engine::main().frame();
+    tap_screen({972, 115});  // the menu button
+    for (int i = 0; i < 40; ++i) tw::Engine::main().frame();
+    tap_screen({540, 1248});  // the menu's soap button
+    for (int i = 0; i < 40; ++i) tw::Engine::main().frame();
+    tw::Input::main().pointer_down(0, {290, 576});
+    count_frames(200, scribble);
+    if (long n = count_frames(300, scribble); n != 0) {
+        std::printf("soap shaved by a scribbling finger allocated %ld times in 300 frames\n", n);
+        ++failures;
+    }
+    if (live_particles("Soap_Play/Shavings") < 10) {
+        std::printf("no shavings came, so the soap's frames prove nothing\n");
+        ++failures;
+    }
+    tw::Input::main().pointer_up(0);
     tw::Engine::main().shutdown();
     if (!failures) std::printf("steady frames allocate nothing\n");
     return failures ? 1 : 0;

@@ -103,7 +103,7 @@ bool play_and_kill(Child child, Moment moment, int wanted, int random_ms, std::m
     bool open = true;
     while (open) {
         if (moment == Moment::any_time ? elapsed_ms() >= random_ms : count_of(counts, moment) >= wanted) break;
-        if (elapsed_ms() > 8000) break;  // the moment did not come; kill anyway
+        if (elapsed_ms() > 5000) break;  // the moment did not come; kill anyway
         open = reader.read_some(5, acked, counts);
     }
     kill(child.pid, SIGKILL);

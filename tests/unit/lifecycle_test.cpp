@@ -355,3 +355,166 @@ TEST_F(ActivityTest, each_frame_callback_runs_once_a_frame_while_the_tree_change
     EXPECT_EQ(a.parent(), &z);
 }
 }  // namespace
+
+namespace {
+// Every entry carries the frame it was written in, so that a step run before the clock moves shows.
+std::vector<std::string>& order() {
+    static std::vector<std::string> o;
+    return o;
+}
+void note(const std::string& what) { order().push_back(what + "@" + std::to_string(tw::Clock::main().frame())); }
+
+struct Witness : tw::Component {
+    std::string tag;
+    tw::GameObject* switch_off = nullptr;  // deactivated from the frame callback
+    bool record_removal = false;
+    ~Witness() override {
+        if (record_removal) note(tag + ".removed");
+    }
+    void awake() override { note(tag + ".awake"); }
+    void on_enable() override { note(tag + ".enable"); }
+    void on_disable() override { note(tag + ".disable"); }
+    void start() override { note(tag + ".start"); }
+    void update() override {
+        note(tag + ".update");
+        if (switch_off) switch_off->set_active(false);
+        switch_off = nullptr;
+    }
+    void on_pointer_down() override { note(tag + ".input"); }
+    tw::Routine next_frame_then_note() {
+        co_await tw::next_frame();
+        note(tag + ".routine");
+    }
+    static void describe(tw::TypeBuilder<Witness>&) {}
+};
+
+TEST_F(LifecycleTest, one_frame_with_everything_due_runs_its_steps_in_order) {
+    if (!tw::ComponentRegistry::main().of<Witness>()) tw::ComponentRegistry::main().add<Witness>("TestWitness");
+    auto& scenes = tw::SceneManager::main();
+    scenes.set_builder([](int index) {
+        auto scene = std::make_unique<tw::Scene>(index, "next");
+        note("switch");
+        tw::add_component<Witness>(scene->add_root("Next")).tag = "next";
+        return scene;
+    });
+    tw::ScriptedPresenter presenter;
+    tw::HouseAds::main().set_presenter(&presenter);
+
+    auto& pad = make("Pad");
+    tw::add_component<tw::BoxCollider2D>(pad).size = {4, 4};
+    auto& w = tw::add_component<Witness>(pad);
+    w.tag = "w";
+    auto& lamp = make("Lamp");
+    tw::add_component<Witness>(lamp).tag = "lamp";
+    auto& doomed = make("Doomed");
+    auto& doomed_witness = tw::add_component<Witness>(doomed);
+    doomed_witness.tag = "doomed";
+    doomed_witness.record_removal = true;
+    wake();
+    frames(1);
+    order().clear();
+
+    // Everything below falls due in frame 2.
+    tw::add_component<Witness>(pad).tag = "late";
+    wake();
+    order().clear();  // its wake is set-up, not part of the frame
+    w.switch_off = &lamp;
+    w.start_routine(w.next_frame_then_note());
+    w.invoke_after(0, [] { note("invoke"); });
+    tw::tweens().move_local_x(pad, 1, 0.0f).on_complete(w, [] { note("tween"); });
+    tw::HouseAds::main().show_rewarded([](bool, const std::string&) { note("ads"); }, {});
+    tw::Input::main().pointer_down(0, {540, 960});
+    scenes.destroy(doomed);
+    scenes.load(1);
+    frames(1);
+    tw::HouseAds::main().set_presenter(nullptr);
+
+    const std::vector<std::string> expected{
+        "late.start@2",                     // start, after the clock moved
+        "w.input@2",    "late.input@2",     // input
+        "w.update@2",   "lamp.disable@2",   // frame callbacks: one switches the lamp off, which then
+        "late.update@2", "doomed.update@2", // misses its own; the one started this frame runs too
+        "w.routine@2",                      // routines
+        "invoke@2",                         // delayed calls
+        "tween@2",                          // tween completions
+        "ads@2",                            // ads answers
+        "doomed.removed@2",                 // removals
+        "switch@2",     "next.awake@2",  "next.enable@2",  // the scene switch
+    };
+    EXPECT_EQ(order(), expected);
+}
+}  // namespace
+
+namespace {
+// Holds every kind of reference a scene file can wire.
+struct Linker : tw::Component {
+    tw::GameObject* shine = nullptr;
+    tw::GameObject* outside = nullptr;
+    Linker* partner = nullptr;
+    std::vector<tw::GameObject*> parts;
+    tw::Handle<tw::GameObject> anchor;
+    tw::Event on_pop;
+    int pops = 0;
+    void Pop() { ++pops; }
+    static void describe(tw::TypeBuilder<Linker>& t) {
+        t.field("shine", &Linker::shine)
+            .field("outside", &Linker::outside)
+            .field("partner", &Linker::partner)
+            .field("parts", &Linker::parts)
+            .field("anchor", &Linker::anchor)
+            .field("on_pop", &Linker::on_pop)
+            .handler("Pop", &Linker::Pop);
+    }
+};
+
+TEST_F(FindTest, a_copy_points_at_its_own_objects_inside_and_at_the_same_ones_outside) {
+    if (!tw::ComponentRegistry::main().of<Linker>()) tw::ComponentRegistry::main().add<Linker>("TestLinker");
+    auto& shelf = make("Shelf");
+    auto& bubble = make("Bubble");
+    auto& shine = bubble.add_child("Shine");
+    auto& link = tw::add_component<Linker>(bubble);
+    auto& inner = tw::add_component<Linker>(shine);
+    link.shine = &shine;
+    link.outside = &shelf;
+    link.partner = &inner;
+    link.parts = {&shine, &shelf, &bubble};
+    link.anchor = &bubble;
+    link.on_pop.targets = {{&inner, "Pop"}, {&link, "Pop"}};
+    inner.anchor = &shelf;
+
+    auto& copy = tw::SceneManager::main().instantiate(bubble, nullptr);
+    auto* copied = copy.get<Linker>();
+    tw::GameObject* copied_shine = copy.child(0);
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied_shine, nullptr);
+    EXPECT_EQ(copied->shine, copied_shine);
+    EXPECT_EQ(copied->outside, &shelf);
+    EXPECT_EQ(copied->partner, copied_shine->get<Linker>());
+    EXPECT_EQ(copied->parts, (std::vector<tw::GameObject*>{copied_shine, &shelf, &copy}));
+    EXPECT_EQ(copied->anchor.get(), &copy);
+    EXPECT_EQ(copied_shine->get<Linker>()->anchor.get(), &shelf);
+    copied->on_pop.fire();
+    EXPECT_EQ(copied->pops, 1);
+    EXPECT_EQ(copied_shine->get<Linker>()->pops, 1);
+    EXPECT_EQ(link.pops + inner.pops, 0);  // the original's handlers were not called
+    EXPECT_EQ(link.shine, &shine);         // and the original still points at its own
+}
+
+TEST_F(FindTest, a_copied_emitter_starts_still_with_no_particles) {
+    auto& sparkles = make("Sparkles");
+    auto& emitter = tw::add_component<tw::ParticleEmitter>(sparkles);
+    emitter.burst = 12;
+    wake();
+    emitter.play();
+    frames(1);
+    ASSERT_TRUE(emitter.is_playing());
+    ASSERT_FALSE(emitter.particles().empty());
+    auto& copy = tw::SceneManager::main().instantiate(sparkles, nullptr);
+    auto* copied = copy.get<tw::ParticleEmitter>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(copied->is_playing());
+    EXPECT_TRUE(copied->particles().empty());
+    EXPECT_EQ(copied->burst, 12);  // its settings came along
+    EXPECT_TRUE(emitter.is_playing());
+}
+}  // namespace

@@ -55,7 +55,9 @@ TEST_F(MonkeyChecks, a_second_object_with_a_unique_name_breaks_the_run) {
     struct Cloner : tw::Component {
         void update() override {
             if (tw::GameObject* logo = tw::find("Logo"); logo && tw::clock().now() > 0.5 && !done) {
-                tw::SceneManager::main().instantiate(*logo, nullptr);
+                // Built again under the same name, as a kept-alive object loaded twice was;
+                // copies made by instantiate carry their template's names by design.
+                tw::SceneManager::main().current()->add_root("Logo");
                 done = true;
             }
         }

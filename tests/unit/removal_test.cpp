@@ -2,6 +2,7 @@
 // handlers wired to them, a press in progress, the last selection, a delayed removal.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "fixture.h"
@@ -113,8 +114,13 @@ TEST_F(RemovalTest, a_delayed_removal_of_an_object_gone_with_its_scene_does_noth
     auto& plain = make("Plain");
     tw::SceneManager::main().destroy(plain, 0.5);
     tw::SceneManager::main().load(1);
+    frames(1);
+    ASSERT_EQ(tw::SceneManager::main().current_index(), 1);
+    // Objects of the new scene may take the removed one's address; the delayed removal spares them all.
+    for (int i = 0; i < 8; ++i) make("Fresh" + std::to_string(i));
     frames(60);  // the delay passes in the new scene
-    EXPECT_EQ(tw::SceneManager::main().current_index(), 1);
+    EXPECT_EQ(scene().roots().size(), 8u);
+    for (auto& r : scene().roots()) EXPECT_FALSE(r->pending_destroy()) << r->name();
 }
 
 }  // namespace

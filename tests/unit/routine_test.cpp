@@ -147,3 +147,30 @@ TEST_F(RoutineTest, a_routine_that_stops_its_own_component_routines_ends_safely)
     EXPECT_EQ(r.runs, 3);
     EXPECT_EQ(tw::RoutineScheduler::main().size(), 0u);
 }
+
+namespace {
+TEST_F(RoutineTest, delayed_calls_due_in_one_frame_run_by_due_time_then_in_order_of_adding) {
+    std::vector<std::string> ran;
+    auto& queue = tw::InvokeQueue::main();
+    // All fall due within the first 1/60 s frame.
+    queue.add(nullptr, {}, 0.012, 0, [&] { ran.push_back("late"); });
+    queue.add(nullptr, {}, 0.004, 0, [&] { ran.push_back("early"); });
+    queue.add(nullptr, {}, 0.008, 0, [&] { ran.push_back("middle 1"); });
+    queue.add(nullptr, {}, 0.008, 0, [&] { ran.push_back("middle 2"); });
+    frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"early", "middle 1", "middle 2", "late"}));
+}
+
+TEST_F(RoutineTest, headless_frames_stay_a_sixtieth_whatever_rate_the_window_aims_for) {
+    auto& clock = tw::Clock::main();
+    clock.set_target_frame_rate(30);
+    frames(60);
+    EXPECT_DOUBLE_EQ(clock.delta(), 1.0 / 60);
+    EXPECT_DOUBLE_EQ(clock.now(), 1.0);
+    // The window waits out what is left of a 1/30 s frame.
+    EXPECT_NEAR(clock.time_left_in_frame(0.010), 1.0 / 30 - 0.010, 1e-12);
+    EXPECT_EQ(clock.time_left_in_frame(0.050), 0.0);
+    clock.set_target_frame_rate(0);
+    EXPECT_EQ(clock.target_frame_rate(), 60);
+}
+}  // namespace

@@ -1,6 +1,6 @@
 // A write that the store has acknowledged survives the process being killed
-// at any moment: a child process writes coin totals as fast as it can and
-// reports each one; the parent kills it mid-stream and reopens the file.
+// at any moment: a writer process writes coin totals as fast as it can and
+// reports each one; the test kills it mid-stream and reopens the file.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,8 +9,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
+#include <string>
+#include <vector>
 
+#include "child_process.h"
 #include "platform/core/log.h"
 #include "platform/store/settings_store.h"
 
@@ -28,6 +30,11 @@ namespace fs = std::filesystem;
     }
 }
 
+// Arguments: the store file, the descriptor each acknowledged total is reported on.
+[[maybe_unused]] const bool writer_registered = test::child_role("store writer", [](const std::vector<std::string>& args) -> int {
+    write_until_killed(args.at(0), std::stoi(args.at(1)));
+});
+
 TEST(SettingsStoreKill, an_acknowledged_write_survives_a_kill_at_any_moment) {
     tw::Log::set_echo(false);
     const fs::path dir = fs::temp_directory_path() / ("twirl-kill-" + std::to_string(getpid()));
@@ -37,14 +44,13 @@ TEST(SettingsStoreKill, an_acknowledged_write_survives_a_kill_at_any_moment) {
     for (int round = 0; round < 5; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            write_until_killed(file, fds[1]);
-        }
+        const pid_t child = test::start_child("store writer", {file.string(), std::to_string(fds[1])});
+        ASSERT_GT(child, 0) << "the writer could not be started";
         close(fds[1]);
+        // The kill lands at a different moment each round, counted from the writer's first write.
         int acknowledged = 0, value = 0;
+        ASSERT_EQ(read(fds[0], &acknowledged, sizeof acknowledged), static_cast<ssize_t>(sizeof acknowledged))
+            << "the writer never wrote";
         const auto stop_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(20 + 15 * round);
         while (std::chrono::steady_clock::now() < stop_at && read(fds[0], &value, sizeof value) == sizeof value)
             acknowledged = value;
@@ -52,8 +58,7 @@ TEST(SettingsStoreKill, an_acknowledged_write_survives_a_kill_at_any_moment) {
         // Whatever was reported before the kill landed is on disk too.
         while (read(fds[0], &value, sizeof value) == sizeof value) acknowledged = value;
         close(fds[0]);
-        waitpid(child, nullptr, 0);
-        ASSERT_GT(acknowledged, 0) << "the child never wrote";
+        test::wait_child(child);
         tw::SettingsStore reopened;
         ASSERT_TRUE(reopened.open(file)) << "round " << round;
         EXPECT_GE(reopened.get("Coins"), acknowledged) << "round " << round;

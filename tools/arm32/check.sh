@@ -41,7 +41,7 @@ install_missing() {
 
 install_missing
 qemu=$(command -v qemu-arm || command -v qemu-arm-static)
-jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
+jobs=${TWIRL_JOBS:-$(( $(nproc) > 8 ? 8 : $(nproc) ))}  # TWIRL_JOBS caps it on a shared machine
 
 # The arm32 preset holds the toolchain file and the core options
 # (TWIRL_WITH_SDL, TWIRL_WITH_BAKER and TWIRL_BENCH off); the emulator is named

@@ -66,14 +66,17 @@ void carve_mark(cairo_t* cr, double w, double h) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, h / 2, h / 2);
     cairo_line_to(cr, w - h / 2, h / 2);
+    // Drawn white: the bar tints it with its own deeper colour.
     cairo_set_line_width(cr, h * 0.7);
-    cairo_set_source_rgba(cr, 0.29, 0.145, 0.27, 0.22);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     cairo_stroke(cr);
-    cairo_move_to(cr, h / 2, h * 0.35);
-    cairo_line_to(cr, w - h / 2, h * 0.35);
-    cairo_set_line_width(cr, h * 0.22);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_move_to(cr, h / 2, h * 0.62);
+    cairo_line_to(cr, w - h / 2, h * 0.62);
+    cairo_set_line_width(cr, h * 0.2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 // A curl of soap: a short spiral ribbon.
