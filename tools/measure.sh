@@ -124,12 +124,13 @@ frame_rows=()
 studio_load_ms="(no benchmark build)"
 if [ -x "$frame_cost" ] && [ -x "$bench" ]; then
     for screen in menu studio contest result slime; do
-        us=$("$frame_cost" "$screen" 600 | sed -n 's/.*, \([0-9.]*\) us per frame/\1/p')
+        us=$("$frame_cost" "$screen" 600 2>&1 | sed -n 's/.*, \([0-9.]*\) us per frame/\1/p' || true)
+        [ -n "$us" ] || { echo "frame cost of $screen failed: $("$frame_cost" "$screen" 1 2>&1 | tail -n 1)" >&2; us="(failed)"; }
         ir="-"
         if command -v valgrind > /dev/null; then
             valgrind --tool=callgrind --toggle-collect=twirl_measured_frames --callgrind-out-file="$work/cg.out" \
-                "$frame_cost" "$screen" 60 > /dev/null 2>&1
-            ir=$(awk '/^totals:/ {printf "%.0f", $2 / 60}' "$work/cg.out")
+                "$frame_cost" "$screen" 60 > /dev/null 2>&1 || true
+            ir=$(awk '/^totals:/ {printf "%.0f", $2 / 60}' "$work/cg.out" 2> /dev/null || echo "-")
         fi
         frame_rows+=("| Frame cost, $screen (headless, with its draw list) | $ir instructions, $us µs | ≪ 16.7 ms |")
     done

@@ -380,6 +380,12 @@ void Renderer::text(std::string_view words, float pixels, Color c, bool bold, SD
 }
 
 void Renderer::end_frame() {
+    // The first frame of a new screen: what the last one showed and this one did not goes now,
+    // not 2 s later on top of the new screen's pictures.
+    if (const Scene* scene = SceneManager::main().current(); scene != shown_scene_) {
+        shown_scene_ = scene;
+        sprites_.forget_not_drawn_since(frame_);
+    }
     if (frame_ % 60 != 0) return;
     sprites_.forget_unused(frame_);
     for (auto it = texts_.begin(); it != texts_.end();) {

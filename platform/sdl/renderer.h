@@ -21,6 +21,7 @@
 namespace tw {
 struct Sprite;
 struct Drawable;
+class Scene;
 class SpriteRenderer;
 class Image;
 class Text;
@@ -112,6 +113,7 @@ private:
     std::uint64_t soft_dot_generation_ = ~0ULL;
     std::map<std::unique_ptr<StoredKey>, TextPicture, KeyLess> texts_;
     std::uint64_t frame_ = 0;
+    const Scene* shown_scene_ = nullptr;  // only compared: a new screen lets the last one's pictures go
     // The world-to-canvas mapping of this frame.
     Vec2 origin_;
     float ppu_ = 192;

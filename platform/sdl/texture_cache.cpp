@@ -113,4 +113,9 @@ void TextureCache::forget_unused(std::uint64_t frame) {
         it = frame - it->second.last_used > kKeepFrames ? erase(it) : std::next(it);
 }
 
+void TextureCache::forget_not_drawn_since(std::uint64_t frame) {
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = it->second.last_used < frame ? erase(it) : std::next(it);
+}
+
 }  // namespace tw::sdl

@@ -35,6 +35,8 @@ public:
     SDL_Texture* get(const Sprite& sprite, std::uint64_t frame, bool half = false);
     /// Lets go of the pictures not drawn in the last kKeepFrames frames.
     void forget_unused(std::uint64_t frame);
+    /// Lets go of every picture not drawn in `frame` or later (a new screen has come).
+    void forget_not_drawn_since(std::uint64_t frame);
 
     std::size_t count() const { return entries_.size(); }  ///< sprites known (unreadable ones too)
     std::size_t bytes() const { return bytes_; }           ///< pixel bytes of the textures alive

@@ -73,6 +73,17 @@ TEST_F(TextureCacheTest, a_picture_is_read_once_and_let_go_when_it_has_not_been_
     EXPECT_EQ(cache.bytes(), 0u);
 }
 
+TEST_F(TextureCacheTest, a_new_screen_lets_go_at_once_of_what_it_does_not_draw) {
+    TextureCache cache(target_);
+    tw::Sprite &a = sprite("A"), &b = sprite("B");
+    cache.get(a, 1);
+    cache.get(b, 1);
+    cache.get(b, 2);  // drawn on the new screen too (a button both show)
+    cache.forget_not_drawn_since(2);
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.bytes(), kPicture);
+}
+
 TEST_F(TextureCacheTest, over_budget_the_least_recently_drawn_go_first_but_never_one_of_this_frame) {
     TextureCache cache(target_, 2 * kPicture);
     tw::Sprite &a = sprite("A"), &b = sprite("B"), &c = sprite("C"), &d = sprite("D");
