@@ -16,54 +16,29 @@
 #include "platform/core/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/sdl/window.h"
+#include "sdl_window_fixture.h"
 #include "platform/ui/scroll_view.h"
 #include "shell/game_manager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr double kFrame = 1.0 / 60;
-
-class SdlWindowScroll : public ::testing::Test {
+class SdlWindowScroll : public testing_window::SdlWindowTest {
 protected:
+    static constexpr SDL_FingerID kFinger = 11;
+
     void SetUp() override {
-        if (!fs::exists(fs::path(TWIRL_RESOURCES) / "sprites.json")) GTEST_SKIP() << "the art is not baked";
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        tw::Log::set_echo(false);
-        data_ = fs::temp_directory_path() / ("twirl-window-scroll-" + std::to_string(::getpid()));
-        fs::remove_all(data_);
-        tw::LaunchOptions o;
-        o.data_dir = data_;
-        o.resources = TWIRL_RESOURCES;
-        o.game_data = TWIRL_GAME_DATA;
-        o.seed = 1;
-        options_ = o;
-        window_ = std::make_unique<tw::sdl::WindowForTests>(options_);
-        ASSERT_TRUE(window_->start());
+        if (!art_baked()) GTEST_SKIP() << "the art is not baked";
+        ASSERT_TRUE(open_window("scroll"));
         shell::GameManager::Instance().dress = std::nullopt;
         tw::SceneManager::main().load(3);
         frames(130);  // the studio opens the dress list and scrolls it to its top
         ASSERT_NE(list(), nullptr);
         ASSERT_FLOAT_EQ(list()->vertical_position(), 1);
     }
-    void TearDown() override {
-        window_.reset();
-        fs::remove_all(data_);
-    }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) window_->frame(kFrame);
-    }
     static tw::ScrollView* list() {
         tw::GameObject* panel = tw::find("Dress_Panel");
         return panel ? panel->get<tw::ScrollView>() : nullptr;
-    }
-    // Window pixels of a canvas point (the renderer maps them back to the canvas).
-    SDL_FPoint window_point(tw::Vec2 canvas) const {
-        int wx = 0, wy = 0;
-        SDL_RenderLogicalToWindow(SDL_GetRenderer(window_->sdl_window()), canvas.x, canvas.y, &wx, &wy);
-        return {static_cast<float>(wx), static_cast<float>(wy)};
     }
     // The canvas point at the centre of a named object's picture.
     static tw::Vec2 canvas_of(const std::string& name) {
@@ -72,68 +47,23 @@ protected:
         const tw::Rect r = o->get<tw::Image>()->world_rect();
         return tw::View::world_to_screen({r.center.x, r.center.y, 0});
     }
-    Uint32 window_id() const { return SDL_GetWindowID(window_->sdl_window()); }
-
-    void mouse_button(Uint32 type, tw::Vec2 canvas) {
-        const SDL_FPoint p = window_point(canvas);
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = window_id();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<Sint32>(p.x);
-        e.button.y = static_cast<Sint32>(p.y);
-        SDL_PushEvent(&e);
-    }
-    void mouse_motion(tw::Vec2 canvas) {
-        const SDL_FPoint p = window_point(canvas);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = window_id();
-        e.motion.x = static_cast<Sint32>(p.x);
-        e.motion.y = static_cast<Sint32>(p.y);
-        SDL_PushEvent(&e);
-    }
-    void finger(Uint32 type, tw::Vec2 canvas) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 3;
-        e.tfinger.fingerId = 11;
-        e.tfinger.windowID = window_id();
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_->sdl_window(), &w, &h);
-        const SDL_FPoint p = window_point(canvas);
-        e.tfinger.x = p.x / static_cast<float>(w);
-        e.tfinger.y = p.y / static_cast<float>(h);
-        SDL_PushEvent(&e);
-    }
-    void wheel(int notches) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.windowID = window_id();
-        e.wheel.y = notches;
-        e.wheel.preciseY = static_cast<float>(notches);
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        SDL_PushEvent(&e);
-    }
 
     enum class Pointer { Mouse, Finger };
     // A swipe from `from` by `dy` canvas pixels over `steps` frames, held still for `rest` frames before lifting.
     void swipe(Pointer p, tw::Vec2 from, float dy, int steps, int rest) {
         if (p == Pointer::Mouse) mouse_motion(from), mouse_button(SDL_MOUSEBUTTONDOWN, from);
-        else finger(SDL_FINGERDOWN, from);
+        else finger(SDL_FINGERDOWN, kFinger, from);
         frames(1);
         tw::Vec2 at = from;
         for (int i = 1; i <= steps; ++i) {
             at = {from.x, from.y + dy * static_cast<float>(i) / static_cast<float>(steps)};
             if (p == Pointer::Mouse) mouse_motion(at);
-            else finger(SDL_FINGERMOTION, at);
+            else finger(SDL_FINGERMOTION, kFinger, at);
             frames(1);
         }
         frames(rest);
         if (p == Pointer::Mouse) mouse_button(SDL_MOUSEBUTTONUP, at);
-        else finger(SDL_FINGERUP, at);
+        else finger(SDL_FINGERUP, kFinger, at);
         frames(1);
     }
     static bool item_tapped() {
@@ -141,10 +71,6 @@ protected:
         return shell::GameManager::Instance().dress.has_value() ||
                (dress && dress->get<tw::SpriteRenderer>()->enabled);
     }
-
-    fs::path data_;
-    tw::LaunchOptions options_;
-    std::unique_ptr<tw::sdl::WindowForTests> window_;
 };
 
 TEST_F(SdlWindowScroll, slow_and_fast_drags_by_mouse_and_finger_move_the_list_and_never_tap_an_item) {
@@ -204,10 +130,10 @@ TEST_F(SdlWindowScroll, a_touch_on_a_gliding_list_stops_it_without_tapping) {
     frames(2);
     ASSERT_GT(std::abs(list()->glide_speed()), 1.0f);
     const tw::Vec2 item = canvas_of("Dress3");
-    finger(SDL_FINGERDOWN, item);
+    finger(SDL_FINGERDOWN, kFinger, item);
     frames(1);
     const float caught = list()->vertical_position();
-    finger(SDL_FINGERUP, item);
+    finger(SDL_FINGERUP, kFinger, item);
     frames(20);
     EXPECT_FLOAT_EQ(list()->vertical_position(), caught);
     EXPECT_FALSE(item_tapped());

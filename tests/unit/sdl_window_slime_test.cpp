@@ -15,95 +15,28 @@
 #include "platform/core/log.h"
 #include "platform/render/projection.h"
 #include "platform/sdl/window.h"
+#include "sdl_window_fixture.h"
 #include "slime/jellyfier.h"
 #include "slime/raycaster.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr double kFrame = 1.0 / 60;
-
-class SdlWindowSlime : public ::testing::Test {
+class SdlWindowSlime : public testing_window::SdlWindowTest {
 protected:
     void SetUp() override {
-        if (!fs::exists(fs::path(TWIRL_RESOURCES) / "sprites.json")) GTEST_SKIP() << "the art is not baked";
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        tw::Log::set_echo(false);
-        data_ = fs::temp_directory_path() / ("twirl-window-slime-" + std::to_string(::getpid()));
-        fs::remove_all(data_);
-        tw::LaunchOptions o;
-        o.data_dir = data_;
-        o.resources = TWIRL_RESOURCES;
-        o.game_data = TWIRL_GAME_DATA;
-        o.seed = 1;
-        options_ = o;
-        window_ = std::make_unique<tw::sdl::WindowForTests>(options_);
-        ASSERT_TRUE(window_->start());
+        if (!art_baked()) GTEST_SKIP() << "the art is not baked";
+        ASSERT_TRUE(open_window("slime"));
         tw::SceneManager::main().load(6);
         frames(30);
         ASSERT_NE(body("Slime"), nullptr);
     }
-    void TearDown() override {
-        window_.reset();
-        fs::remove_all(data_);
-    }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) window_->frame(kFrame);
-    }
     static slime::Jellyfier* body(const char* name) {
         tw::GameObject* o = tw::find(name);
         return o ? o->get<slime::Jellyfier>() : nullptr;
     }
     static slime::Raycaster& raycaster() { return *tw::find("Raycaster")->get<slime::Raycaster>(); }
     static bool playing(const char* name) { return tw::find(name)->get<tw::AudioSource>()->is_playing(); }
-
-    SDL_FPoint window_point(tw::Vec2 canvas) const {
-        int wx = 0, wy = 0;
-        SDL_RenderLogicalToWindow(SDL_GetRenderer(window_->sdl_window()), canvas.x, canvas.y, &wx, &wy);
-        return {static_cast<float>(wx), static_cast<float>(wy)};
-    }
-    Uint32 window_id() const { return SDL_GetWindowID(window_->sdl_window()); }
-
-    void finger(Uint32 type, SDL_FingerID id, tw::Vec2 canvas) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 3;
-        e.tfinger.fingerId = id;
-        e.tfinger.windowID = window_id();
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_->sdl_window(), &w, &h);
-        const SDL_FPoint p = window_point(canvas);
-        e.tfinger.x = p.x / static_cast<float>(w);
-        e.tfinger.y = p.y / static_cast<float>(h);
-        SDL_PushEvent(&e);
-    }
-    void mouse_button(Uint32 type, tw::Vec2 canvas) {
-        const SDL_FPoint p = window_point(canvas);
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = window_id();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<Sint32>(p.x);
-        e.button.y = static_cast<Sint32>(p.y);
-        SDL_PushEvent(&e);
-    }
-    void mouse_motion(tw::Vec2 canvas) {
-        const SDL_FPoint p = window_point(canvas);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = window_id();
-        e.motion.x = static_cast<Sint32>(p.x);
-        e.motion.y = static_cast<Sint32>(p.y);
-        SDL_PushEvent(&e);
-    }
-
-    fs::path data_;
-    tw::LaunchOptions options_;
-    std::unique_ptr<tw::sdl::WindowForTests> window_;
 };
 
 TEST_F(SdlWindowSlime, two_fingers_knead_the_slime_with_one_loop_and_the_release_plays_when_both_lift) {
