@@ -194,9 +194,10 @@ GameObject& SceneManager::instantiate(const GameObject& original, GameObject* pa
 
 void SceneManager::destroy(GameObject& object, double delay) {
     if (delay > 0) {
-        // An ownerless call that checks by handle that the object is still there.
-        InvokeQueue::main().add(nullptr, {}, delay, 0, [this, target = Handle<GameObject>(&object)] {
-            if (GameObject* o = target.get()) destroy(*o);
+        // An ownerless call that checks by handle that the object is still there. It captures the
+        // handle alone so that it fits std::function's own storage on 32-bit phones too (no allocation).
+        InvokeQueue::main().add(nullptr, {}, delay, 0, [target = Handle<GameObject>(&object)] {
+            if (GameObject* o = target.get()) SceneManager::main().destroy(*o);
         });
         return;
     }
