@@ -1,24 +1,22 @@
 #include "game_controller.h"
-#include "jellyfier.h"
-#include "raycaster.h"
+#include "play_switch.h"
 #include "shell/game.h"
-#include "slime_manager.h"
 
 namespace slime {
 void register_play_choice();
-void register_driver_queries();
+void register_body();
 void register_plays();
+void register_animations();
 
 void register_components() {
     auto& r = tw::ComponentRegistry::main();
-    r.add<Jellyfier>("Jellyfier");
-    r.add<Raycaster>("Raycaster");
-    r.add<SlimeManager>("SlimeManager");
-    r.add<SlimeButton>("SlimeButton");
     r.add<GameController>("GameController");
     r.add<BottomScroll>("BottomScroll");
+    r.add<PlaySwitch>("PlaySwitch");
+    r.add<MultiTouch>("MultiTouch");
     register_play_choice();
-    register_driver_queries();
+    register_body();
     register_plays();
+    register_animations();
 }
 }  // namespace slime

@@ -9,8 +9,8 @@
 #include "platform/mesh/mesh.h"
 #include "platform/mesh/shapes.h"
 #include "platform/scene/object.h"
-#include "slime/jelly_reference.h"
-#include "slime/jellyfier.h"
+#include "tests/support/jelly_reference.h"
+#include "slime/body/jellyfier.h"
 
 namespace slime_bench {
 

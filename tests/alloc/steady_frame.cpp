@@ -16,9 +16,9 @@
 #include "platform/ui/scroll_view.h"
 #include "bench/screens.h"
 #include "shell/game.h"
-#include "slime/jellyfier.h"
-#include "slime/soap_bubble.h"
-#include "slime/soap_bubbles_gun.h"
+#include "slime/body/jellyfier.h"
+#include "slime/plays/soap_bubble.h"
+#include "slime/plays/soap_bubbles_gun.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/text.h"
 

@@ -7,7 +7,7 @@
 
 #include "fixture.h"
 #include "platform/api.h"
-#include "slime/particle_sound.h"
+#include "slime/plays/particle_sound.h"
 
 namespace {
 

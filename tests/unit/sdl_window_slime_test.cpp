@@ -16,8 +16,8 @@
 #include "platform/render/projection.h"
 #include "platform/sdl/window.h"
 #include "sdl_window_fixture.h"
-#include "slime/jellyfier.h"
-#include "slime/raycaster.h"
+#include "slime/body/jellyfier.h"
+#include "slime/body/raycaster.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // from the scene's lists, sliders that set the loudness, and the fade-out.
 #include <gtest/gtest.h>
 
-#include "slime/ambient_manager.h"
-#include "slime/sound_container.h"
+#include "slime/plays/ambient_manager.h"
+#include "slime/plays/sound_container.h"
 #include "slime_plays_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "slime/blink_animation.h"
-#include "slime/bowl_mixing_animation.h"
+#include "slime/animations/blink_animation.h"
+#include "slime/animations/bowl_mixing_animation.h"
 #include "slime_plays_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // are counted in "count", and the 66th counted pop makes the sheet intact.
 #include <gtest/gtest.h>
 
-#include "slime/bubble_wrap.h"
-#include "slime/bubble_wrap_parent.h"
+#include "slime/plays/bubble_wrap.h"
+#include "slime/plays/bubble_wrap_parent.h"
 #include "slime_plays_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "slime/soap_bubble.h"
-#include "slime/soap_bubbles_gun.h"
+#include "slime/plays/soap_bubble.h"
+#include "slime/plays/soap_bubbles_gun.h"
 #include "slime_plays_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Drag and return, drag and leave, and the background's rail.
 #include <gtest/gtest.h>
 
-#include "slime/drag.h"
-#include "slime/drag_selection.h"
+#include "slime/plays/drag.h"
+#include "slime/plays/drag_selection.h"
 #include "slime_plays_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "fixture.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/physics/physics.h"
-#include "slime/jellyfier.h"
-#include "slime/jelly_reference.h"
+#include "slime/body/jellyfier.h"
+#include "tests/support/jelly_reference.h"
 
 namespace {
 

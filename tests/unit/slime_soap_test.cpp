@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/collider3d.h"
-#include "slime/soap_bar.h"
-#include "slime/soap_raycast.h"
+#include "slime/plays/soap_bar.h"
+#include "slime/plays/soap_raycast.h"
 #include "slime_plays_fixture.h"
 
 namespace {

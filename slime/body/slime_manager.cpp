@@ -1,6 +1,6 @@
 #include "slime_manager.h"
 
-#include "game_controller.h"
+#include "slime/game_controller.h"
 #include "jellyfier.h"
 #include "platform/api.h"
 #include "platform/audio/audio_source.h"

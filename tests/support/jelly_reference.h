@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "jelly_vertex.h"
+#include "slime/body/jelly_vertex.h"
 #include "platform/mesh/mesh.h"
 
 namespace slime {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game_controller.h"
+#include "slime/game_controller.h"
 #include "jellyfier.h"
 #include "platform/api.h"
 #include "platform/audio/audio_source.h"
