@@ -7,6 +7,7 @@ void register_play_choice();
 void register_body();
 void register_plays();
 void register_animations();
+void register_maker();
 
 void register_components() {
     auto& r = tw::ComponentRegistry::main();
@@ -18,5 +19,6 @@ void register_components() {
     register_body();
     register_plays();
     register_animations();
+    register_maker();
 }
 }  // namespace slime

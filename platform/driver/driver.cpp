@@ -242,10 +242,14 @@ bool Driver::execute(const std::vector<std::string>& w, const std::string&, int&
         if (w.size() > 1 && !parse_int(w[1], finger)) return parse_error("finger must be a number"), false;
         Input::main().pointer_up(finger);
         frames = 1;
+    } else if (cmd == "pref" && w.size() > 1 && w[1] == "text") {
+        // The rest of the line is the text, as it stands (JSON, say); nothing after the key removes it.
+        if (!need(3, "pref text KEY [TEXT]")) return false;
+        SettingsStore::main().set_text(w[2], join(w, 3, w.size()));
     } else if (cmd == "pref") {
         int v = 0;
         if (!need(4, "pref set KEY VALUE") || w[1] != "set" || !parse_int(w[3], v))
-            return parse_error("usage: pref set KEY INTEGER"), false;
+            return parse_error("usage: pref set KEY INTEGER | pref text KEY TEXT"), false;
         SettingsStore::main().set(w[2], v);
     } else if (cmd == "gm") {
         if (!need(4, "gm set FIELD VALUE") || w[1] != "set") return parse_error("usage: gm set FIELD VALUE"), false;
@@ -356,6 +360,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     }
     const std::string& arg = q[1];
     if (kind == "pref") return std::to_string(SettingsStore::main().get(arg));
+    if (kind == "pref_text") return SettingsStore::main().get_text(arg);
     if (kind == "ads") {
         if (arg == "interstitials") return std::to_string(HouseAds::main().interstitial_requests());
         if (arg == "rewarded") return std::to_string(HouseAds::main().rewarded_requests());

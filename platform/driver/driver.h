@@ -5,13 +5,14 @@
 //   tap NAME | reveal NAME | tap_at X Y  tap through the normal input path
 //   down X Y [F] | move X Y [F] | up [F] touches (finger 0 is the primary pointer)
 //   drag X1 Y1 X2 Y2 [SECONDS]           a swipe: down, even moves every frame (0.5 s), up
-//   pref set KEY VALUE | gm set FIELD VALUE | load INDEX | ads rewarded complete|abort|nofill
+//   pref set KEY VALUE | pref text KEY TEXT | gm set FIELD VALUE | load INDEX | ads rewarded complete|abort|nofill
 //   field set NAME Type.field VALUE      writes a described field (VALUE as a scene file writes it)
 //   expect QUERY OP VALUE                OP: == != < <= > >= ~= !~ contains
 //                                        QUERY: field NAME Type.field reads any described field
 //                                        QUERY: visible NAME is the share 0-100 of its drawn pixels on
 //                                        screen and not under an interface picture drawn above it
 //   screenshot FILE
+// QUERY: pref KEY reads a stored integer, pref_text KEY a stored text (the rest of the line after the OP).
 // Object queries: active shown sprite text pos scale color interactable children playing volume,
 //   particles (live particles of the object's emitter) and emitting (the emitter is playing).
 // NAME is an object name or a path A/B/C, where #K is the child at index K.

@@ -27,6 +27,7 @@ void Resources::set_root(std::filesystem::path root) {
     root_ = std::move(root);
     ++generation_;
     sprites_.clear();
+    made_.clear();
     clips_.clear();
     folders_.clear();
 }
@@ -173,6 +174,27 @@ const Sprite* Resources::sprite(std::string_view path) {
         s->slice = m->value("slice", 0);
     }
     return sprites_.emplace(std::string(path), std::move(s)).first->second.get();
+}
+
+const Sprite* Resources::made(std::string_view path) const {
+    if (!made_.contains(path)) return nullptr;
+    auto it = sprites_.find(path);
+    return it != sprites_.end() ? it->second.get() : nullptr;
+}
+
+const Sprite* Resources::add_made(std::string_view path, const std::filesystem::path& file, int width, int height,
+                                  float ppu) {
+    auto s = std::make_unique<Sprite>();
+    s->name = split_folder(path).second;
+    s->path = std::string(path);
+    s->file = file;
+    s->width = width;
+    s->height = height;
+    s->ppu = ppu;
+    made_.emplace(path);
+    auto& slot = sprites_[std::string(path)];
+    slot = std::move(s);
+    return slot.get();
 }
 
 const AudioClip* Resources::clip(std::string_view path) {

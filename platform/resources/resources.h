@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,12 @@ public:
     const Sprite* sprite(std::string_view path);
     /// The clip at a resource path (an .ogg, else a .wav, under the resources folder), or null with a log line.
     const AudioClip* clip(std::string_view path);
+    /// A picture the game made at run time (outside the resources folder), known from now on under
+    /// `path` like a baked one; a later picture under the same path replaces it, so callers that
+    /// draw it from several launches give each picture a path of its own.
+    /// A picture made at run time under `path`, or null when none was made.
+    const Sprite* made(std::string_view path) const;
+    const Sprite* add_made(std::string_view path, const std::filesystem::path& file, int width, int height, float ppu);
     /// A file under the resources folder (fonts …), or nothing when the path is refused.
     std::optional<std::filesystem::path> file(std::string_view path) const;
 
@@ -59,6 +66,7 @@ private:
     std::uint64_t generation_ = 0;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+    std::set<std::string, std::less<>> made_;  ///< paths of the pictures made at run time
     std::map<std::string, std::unique_ptr<FolderMeta>, std::less<>> folders_;
 };
 

@@ -169,6 +169,18 @@ GameObject& GameObject::add_child(std::string name) {
     return ref;
 }
 
+void GameObject::set_sibling_index(int index) {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == this; });
+    if (it == list.end()) return;
+    std::unique_ptr<GameObject> self = std::move(*it);
+    list.erase(it);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+    list.insert(list.begin() + static_cast<long>(at), std::move(self));
+    mark_tree_dirty();
+}
+
 void GameObject::set_parent(GameObject* new_parent) {
     if (new_parent == parent_ || (new_parent && new_parent->is_descendant_of(this))) return;
     std::unique_ptr<GameObject> self;

@@ -81,6 +81,9 @@ public:
     GameObject& add_child(std::string name);
     /// Moves this object under `new_parent` (null = a root of its scene) as the last child, keeping local values.
     void set_parent(GameObject* new_parent);
+    /// Moves this object to `index` among its parent's children (clamped); lists laid out in child
+    /// order show it there from the next frame.
+    void set_sibling_index(int index);
     Scene* scene() const { return scene_; }
     /// True when `ancestor` is this object or one of its ancestors.
     bool is_descendant_of(const GameObject* ancestor) const;

@@ -110,6 +110,8 @@ void Renderer::draw_mesh(const MeshRenderer& r) {
     SDL_RenderGeometry(target_, picture, mesh_vertices_.data(), static_cast<int>(n), mesh_indices_.data(),
                        static_cast<int>(mesh_indices_.size()));
     if (m.glitter > 0) draw_glitter(r);
+    if (!m.beads.empty()) draw_beads(r);
+    if (!m.charms.empty()) draw_charms(r);
 }
 
 // Tiny tilted facets that catch the key light: each glints by its own reflection, (R.L)^24.
@@ -152,13 +154,7 @@ void Renderer::draw_glitter(const MeshRenderer& r) {
         for (int k = 0; k < 4; ++k) shape_indices_.insert(shape_indices_.end(), {base, base + 5 + k, base + 5 + (k + 1) % 4});
     }
     if (shape_indices_.empty()) return;
-    if (!glint_) {
-        glint_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2, 2);
-        if (!glint_) return;
-        const Uint32 white[4] = {0xffffffffU, 0xffffffffU, 0xffffffffU, 0xffffffffU};
-        SDL_UpdateTexture(glint_, nullptr, white, 2 * sizeof(Uint32));
-        SDL_SetTextureBlendMode(glint_, SDL_BLENDMODE_BLEND);
-    }
+    if (!white_texel()) return;
     for (SDL_Vertex& v : shape_) v.tex_coord = {0.5f, 0.5f};
     SDL_RenderGeometry(target_, glint_, shape_.data(), static_cast<int>(shape_.size()), shape_indices_.data(),
                        static_cast<int>(shape_indices_.size()));

@@ -95,6 +95,11 @@ private:
     void draw_particles(const ParticleEmitter& e);
     void draw_mesh(const MeshRenderer& m);  // mesh_drawing.cpp
     void draw_glitter(const MeshRenderer& m);
+    void draw_beads(const MeshRenderer& m);  // mesh_addins.cpp
+    void draw_charms(const MeshRenderer& m);
+    void add_bead(SDL_FPoint centre, float radius, Color color, float shine);
+    void add_charm(SDL_FPoint centre, float size, bool heart, SDL_Color color);
+    SDL_Texture* white_texel();
     void set_clip(const Drawable& d);
 
     SDL_Texture* texture(const Sprite& sprite);

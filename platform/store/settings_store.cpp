@@ -19,12 +19,11 @@ SettingsStore& SettingsStore::main() {
 SettingsStore::~SettingsStore() { close(); }
 
 void SettingsStore::close() {
-    if (write_) sqlite3_finalize(write_);
-    if (db_) sqlite3_close(db_);
-    write_ = nullptr;
-    db_ = nullptr;
+    close_connection();
     values_.clear();
     unsaved_.clear();
+    texts_.clear();
+    unsaved_texts_.clear();
     cannot_save_ = false;
     reported_ = false;
 }
@@ -65,6 +64,9 @@ std::string immutable_uri(const fs::path& file) {
     return uri + "?immutable=1";
 }
 
+// Texts have a table of their own, so that a store written before them opens unchanged.
+constexpr const char* kCreateTexts = "CREATE TABLE IF NOT EXISTS texts (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+
 int clamp_to_int(sqlite3_int64 v) {
     return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
@@ -91,7 +93,8 @@ SettingsStore::Outcome SettingsStore::open_file(const fs::path& file) {
         rc = check_health();
     }
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)"})
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)",
+                            kCreateTexts})
         if (rc == SQLITE_OK) rc = exec(db_, sql);
     if (rc == SQLITE_OK && !prepare()) rc = sqlite3_errcode(db_);
     if (rc == SQLITE_OK) rc = load_all();
@@ -135,7 +138,26 @@ int SettingsStore::check_health() {
 
 bool SettingsStore::prepare() {
     return sqlite3_prepare_v2(db_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
-                              -1, &write_, nullptr) == SQLITE_OK;
+                              -1, &write_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_, "INSERT INTO texts (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
+                              -1, &write_text_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_, "DELETE FROM texts WHERE key = ?1", -1, &remove_text_, nullptr) == SQLITE_OK;
+}
+
+int SettingsStore::load_texts() {
+    texts_.clear();
+    sqlite3_stmt* read = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM texts", -1, &read, nullptr);
+    // A store from before texts (or one made read-only early) has no such table: it holds none.
+    if (rc != SQLITE_OK) return sqlite3_errcode(db_) == SQLITE_ERROR ? SQLITE_OK : rc;
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(read, 1));
+        std::string name(key ? key : "", static_cast<std::size_t>(key ? sqlite3_column_bytes(read, 0) : 0));
+        texts_[std::move(name)] = std::string(value ? value : "", static_cast<std::size_t>(value ? sqlite3_column_bytes(read, 1) : 0));
+    }
+    sqlite3_finalize(read);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 int SettingsStore::load_all() {
@@ -155,13 +177,15 @@ int SettingsStore::load_all() {
         values_[std::move(name)] = clamp_to_int(stored);
     }
     sqlite3_finalize(read);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    if (rc != SQLITE_DONE) return rc;
+    return load_texts();
 }
 
 void SettingsStore::close_connection() {
-    if (write_) sqlite3_finalize(write_);
+    for (sqlite3_stmt* s : {write_, write_text_, remove_text_})
+        if (s) sqlite3_finalize(s);
     if (db_) sqlite3_close(db_);
-    write_ = nullptr;
+    write_ = write_text_ = remove_text_ = nullptr;
     db_ = nullptr;
 }
 
@@ -209,6 +233,7 @@ void SettingsStore::open_in_memory() {
     close();
     sqlite3_open(":memory:", &db_);
     exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+    exec(db_, kCreateTexts);
     prepare();
 }
 
@@ -218,6 +243,11 @@ int SettingsStore::get(std::string_view key) const {
 }
 
 bool SettingsStore::has(std::string_view key) const { return values_.count(std::string(key)) > 0; }
+
+std::string SettingsStore::get_text(std::string_view key) const {
+    auto it = texts_.find(std::string(key));
+    return it == texts_.end() ? std::string() : it->second;
+}
 
 void SettingsStore::report_saving_fails(std::string_view why) {
     if (reported_) return;
@@ -237,12 +267,26 @@ bool SettingsStore::write_through(const std::string& key, int value) {
     return done;
 }
 
+bool SettingsStore::write_text_through(const std::string& key, const std::string& value) {
+    sqlite3_stmt* s = value.empty() ? remove_text_ : write_text_;
+    if (!s) return false;
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (!value.empty()) sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    const bool done = sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_reset(s);
+    return done;
+}
+
 // Changes that a full disk or a lock refused earlier go first, oldest key order
 // does not matter: each row holds the latest value.
 void SettingsStore::retry_unsaved() {
     for (auto it = unsaved_.begin(); it != unsaved_.end();) {
         if (!write_through(*it, values_[*it])) return;
         it = unsaved_.erase(it);
+    }
+    for (auto it = unsaved_texts_.begin(); it != unsaved_texts_.end();) {
+        if (!write_text_through(*it, get_text(*it))) return;
+        it = unsaved_texts_.erase(it);
     }
     if (reported_ && !cannot_save_) {
         reported_ = false;
@@ -260,6 +304,18 @@ void SettingsStore::set(std::string_view key, int value) {
     unsaved_.insert(name);
     retry_unsaved();
     if (!unsaved_.empty()) report_saving_fails("writing to it fails");
+}
+
+void SettingsStore::set_text(std::string_view key, std::string value) {
+    std::string name(key);
+    if (value.empty())
+        texts_.erase(name);
+    else
+        texts_[name] = std::move(value);
+    unsaved_texts_.insert(std::move(name));
+    if (cannot_save_) return;
+    retry_unsaved();
+    if (!unsaved_texts_.empty()) report_saving_fails("writing to it fails");
 }
 
 }  // namespace tw

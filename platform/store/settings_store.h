@@ -46,9 +46,15 @@ public:
     void set(std::string_view key, int value);
     bool has(std::string_view key) const;
 
+    /// A short text under `key` (a small JSON value, say); empty when it was never written. Texts
+    /// live beside the integers under keys of their own and are written through the same way.
+    std::string get_text(std::string_view key) const;
+    /// Writes and commits the text under `key`; an empty text removes it.
+    void set_text(std::string_view key, std::string value);
+
     /// True while some change is only in memory because the file cannot be
     /// written (the window shows a notice for the grown-up meanwhile).
-    bool saving_fails() const { return !unsaved_.empty() || cannot_save_; }
+    bool saving_fails() const { return !unsaved_.empty() || !unsaved_texts_.empty() || cannot_save_; }
     /// Keys whose latest value is not on disk yet.
     const std::set<std::string>& unsaved() const { return unsaved_; }
 
@@ -73,18 +79,24 @@ private:
     int check_health();
     bool prepare();
     int load_all();
+    int load_texts();
     void close_connection();
     bool set_aside(const std::filesystem::path& file);
     bool write_through(const std::string& key, int value);
+    bool write_text_through(const std::string& key, const std::string& value);
     void retry_unsaved();
     void report_saving_fails(std::string_view why);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* write_ = nullptr;
+    sqlite3_stmt* write_text_ = nullptr;
+    sqlite3_stmt* remove_text_ = nullptr;
     std::filesystem::path file_;
     // Reads come from memory; the file is written through on every set.
     std::unordered_map<std::string, int> values_;
     std::set<std::string> unsaved_;
+    std::unordered_map<std::string, std::string> texts_;
+    std::set<std::string> unsaved_texts_;
     bool cannot_save_ = false;  ///< the file was opened read-only (or not at all) for this run
     bool reported_ = false;     ///< the grown-ups were told that saving fails
     SavedHook on_saved_;

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "raycaster.h"
 
@@ -32,36 +33,81 @@ void SlimeButton::Configure(const tw::Sprite* slimeSprite) {
 }
 
 void SlimeButton::Choose() {
-    if (manager_) manager_->SetSlime(index_);
+    if (!manager_) return;
+    if (own_)
+        manager_->SetOwnSlime(index_);
+    else
+        manager_->SetSlime(index_);
 }
 
 void SlimeButton::describe(tw::TypeBuilder<SlimeButton>& t) {
     t.field("slimeImage", &SlimeButton::slimeImage, "shows the type's icon").handler("Choose", &SlimeButton::Choose);
 }
 
+tw::GameObject* SlimeManager::add_tile(const Slime& s, int index, bool own, const std::string& name) {
+    auto& copy = tw::SceneManager::main().instantiate(*slimeButtonTemplate, slimeContentParent);
+    copy.set_name(name);
+    copy.set_active(true);
+    auto* button = copy.get<SlimeButton>();
+    if (!button) return &copy;
+    // A picture wired to the template's own image means the copy's own image.
+    if (!button->slimeImage || &button->slimeImage->object() == slimeButtonTemplate)
+        button->slimeImage = copy.get<tw::Image>();
+    button->manager_ = this;
+    button->index_ = index;
+    button->own_ = own;
+    if (s.icon) button->Configure(s.icon);
+    if (auto* b = copy.get<tw::Button>()) b->on_click.targets.push_back({button, "Choose"});
+    return &copy;
+}
+
 void SlimeManager::start() {
-    if (slimeButtonTemplate && slimeContentParent) {
-        for (std::size_t k = 0; k < slimes.size(); ++k) {
-            auto& copy = tw::SceneManager::main().instantiate(*slimeButtonTemplate, slimeContentParent);
-            copy.set_name("Slime_" + std::to_string(k));
-            copy.set_active(true);
-            auto* button = copy.get<SlimeButton>();
-            if (!button) continue;
-            // A picture wired to the template's own image means the copy's own image.
-            if (!button->slimeImage || &button->slimeImage->object() == slimeButtonTemplate)
-                button->slimeImage = copy.get<tw::Image>();
-            button->manager_ = this;
-            button->index_ = static_cast<int>(k);
-            if (slimes[k].icon) button->Configure(slimes[k].icon);
-            if (auto* b = copy.get<tw::Button>()) b->on_click.targets.push_back({button, "Choose"});
+    if (slimeButtonTemplate && slimeContentParent)
+        for (std::size_t k = 0; k < slimes.size(); ++k)
+            add_tile(slimes[k], static_cast<int>(k), false, "Slime_" + std::to_string(k));
+    SetSlime(0);
+}
+
+std::vector<tw::GameObject*> SlimeManager::list_own() {
+    std::vector<tw::GameObject*> tiles;
+    if (!slimeButtonTemplate || !slimeContentParent) return tiles;
+    // The old tiles go at the frame's end; hidden now, so that the list lays out the new ones alone.
+    for (int i = 0; i < slimeContentParent->child_count(); ++i) {
+        tw::GameObject* tile = slimeContentParent->child(i);
+        auto* b = tile->get<SlimeButton>();
+        if (b && b->own_ && !tile->pending_destroy()) {
+            tile->set_name("Gone_" + tile->name());
+            tile->set_active(false);
+            tw::destroy(*tile);
         }
     }
-    SetSlime(0);
+    for (std::size_t j = 0; j < own.size(); ++j) {
+        tw::GameObject* tile = add_tile(own[j], static_cast<int>(j), true, "My_Slime_" + std::to_string(j));
+        tile->set_sibling_index(static_cast<int>(j));
+        tiles.push_back(tile);
+    }
+    if (auto* grid = slimeContentParent->get<tw::GridLayout>()) grid->arrange();
+    return tiles;
+}
+
+const Slime* SlimeManager::find_type(std::string_view name) const {
+    for (const Slime& s : slimes)
+        if (s.name == name) return &s;
+    return nullptr;
 }
 
 void SlimeManager::SetSlime(int slimeIndex) {
     if (slimeIndex < 0 || static_cast<std::size_t>(slimeIndex) >= slimes.size()) return;
-    const Slime& s = slimes[static_cast<std::size_t>(slimeIndex)];
+    apply(slimes[static_cast<std::size_t>(slimeIndex)]);
+}
+
+void SlimeManager::SetOwnSlime(int ownIndex) {
+    if (ownIndex < 0 || static_cast<std::size_t>(ownIndex) >= own.size()) return;
+    apply(own[static_cast<std::size_t>(ownIndex)]);
+}
+
+// Every choice takes the same path, a catalogue type or one of the child's own.
+void SlimeManager::apply(const Slime& s) {
     if (slime) {
         slime->bounceSpeed = s.bounceSpeed;
         slime->stiffness = s.stiffness;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/mesh/material.h"
@@ -49,6 +50,7 @@ private:
     friend class SlimeManager;
     tw::Handle<class SlimeManager> manager_;
     int index_ = 0;
+    bool own_ = false;  ///< stands for one of the child's own slimes, not a catalogue entry
 };
 
 class SlimeManager : public tw::Component {
@@ -61,10 +63,23 @@ public:
     tw::GameObject* slimeContentParent = nullptr;
     tw::GameObject* slimeButtonTemplate = nullptr;  ///< copied once per type; carries a SlimeButton and a Button
 
+    /// The child's own slimes, newest first; listed above the catalogue ("My_Slime_0" at the top).
+    std::vector<Slime> own;
+
     void SetSlime(int slimeIndex);
+    /// Chooses one of the child's own slimes, as SetSlime chooses a catalogue type.
+    void SetOwnSlime(int ownIndex);
+    /// The catalogue type of that name, or null.
+    const Slime* find_type(std::string_view name) const;
+    /// Lists `own` again above the catalogue's tiles; returns the new tiles, top first.
+    std::vector<tw::GameObject*> list_own();
 
     void start() override;
     static void describe(tw::TypeBuilder<SlimeManager>& t);
+
+private:
+    tw::GameObject* add_tile(const Slime& s, int index, bool own, const std::string& name);
+    void apply(const Slime& s);
 };
 
 }  // namespace slime

@@ -150,18 +150,23 @@ void bowl_front(cairo_t* cr, double w, double h) {
 }
 
 // The bowl's content at step k of n: blobs of three colours that swirl into one pastel marble.
+// Everything stays inside the rim's ellipse (centre 0.5 w, 0.35 h; 0.44 w by 0.08 h), so the
+// bowl's front, drawn over it at the same place, always frames it.
 void bowl_mix(cairo_t* cr, double w, double h, int k, int n) {
     const double t = static_cast<double>(k) / (n - 1);
     const Rgba cols[] = {hex(palette::pink), hex(palette::mint), hex(palette::lilac)};
     const Rgba blend = mix(mix(cols[0], cols[1], 0.5), cols[2], 0.33);
-    ellipse(cr, w * 0.5, h * 0.36, w * 0.42, h * 0.1);
+    const double cx = w * 0.5, cy = h * 0.35, rx = w * 0.41, ry = h * 0.07;
+    ellipse(cr, cx, cy, rx, ry);
     set_color(cr, mix(hex(palette::cream), blend, t));
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
     for (int b = 0; b < 9; ++b) {
         const double a = b * 2.1 + t * 5.0;
-        const double r = w * (0.08 + 0.22 * ((b * 37) % 10) / 10.0) * (1 - 0.5 * t);
-        const double x = w * 0.5 + std::cos(a) * r * 1.4, y = h * 0.36 + std::sin(a) * r * 0.25;
-        ellipse(cr, x, y, w * 0.09 * (1 + t), h * 0.035 * (1 + t * 0.5));
+        const double r = (0.25 + 0.6 * ((b * 37) % 10) / 10.0) * (1 - 0.5 * t);
+        const double x = cx + std::cos(a) * r * rx * 0.75, y = cy + std::sin(a) * r * ry * 0.6;
+        ellipse(cr, x, y, w * 0.08 * (1 + 0.6 * t), h * 0.03 * (1 + t * 0.4));
         set_color(cr, with_alpha(mix(cols[b % 3], blend, t * 0.8), 0.95));
         cairo_fill(cr);
     }
@@ -169,13 +174,14 @@ void bowl_mix(cairo_t* cr, double w, double h, int k, int n) {
     cairo_new_path(cr);
     for (int i = 0; i <= 60; ++i) {
         const double u = i / 60.0, a = u * (2 + 6 * t) * M_PI;
-        const double x = w * 0.5 + std::cos(a) * w * 0.36 * u, y = h * 0.36 + std::sin(a) * h * 0.08 * u;
+        const double x = cx + std::cos(a) * rx * 0.85 * u, y = cy + std::sin(a) * ry * 0.8 * u;
         if (i == 0) cairo_move_to(cr, x, y);
         else cairo_line_to(cr, x, y);
     }
     cairo_set_line_width(cr, 4);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.3 + 0.5 * t);
     cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void whisk(cairo_t* cr, double cx, double cy, double s) {

@@ -114,6 +114,30 @@ cairo_surface_t* matcap_surface(const Look& k) {
     return s;
 }
 
+namespace {
+// The same light and shade in grey, brightened so that its middle tones come near white: the
+// picture a slime made in the maker takes, tinted with the child's colour.
+void save_tint_matcap(const BakeContext& ctx, const Look& k) {
+    Canvas canvas(kSize, kSize);
+    cairo_surface_t* picture = matcap_surface(k);
+    unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    for (int py = 0; py < kSize; ++py)
+        for (int px = 0; px < kSize; ++px) {
+            auto* p = reinterpret_cast<std::uint32_t*>(data + py * stride) + px;
+            const double r = ((*p >> 16) & 0xff) / 255.0, g = ((*p >> 8) & 0xff) / 255.0, b = (*p & 0xff) / 255.0;
+            const double grey = std::clamp(0.12 + 1.15 * (0.3 * r + 0.59 * g + 0.11 * b), 0.0, 1.0);
+            const auto v = static_cast<std::uint32_t>(std::lround(grey * 255));
+            *p = 0xff000000u | (v << 16) | (v << 8) | v;
+        }
+    cairo_surface_mark_dirty(picture);
+    cairo_set_source_surface(canvas.cr(), picture, 0, 0);
+    cairo_paint(canvas.cr());
+    cairo_surface_destroy(picture);
+    canvas.save(ctx, std::string("Slime/Matcap_") + k.name + "_Tint", {.ppu = 100});
+}
+}  // namespace
+
 void bake_matcaps(const BakeContext& ctx) {
     for (const Look& k : looks()) {
         Canvas canvas(kSize, kSize);
@@ -122,6 +146,7 @@ void bake_matcaps(const BakeContext& ctx) {
         cairo_paint(canvas.cr());
         cairo_surface_destroy(picture);
         canvas.save(ctx, std::string("Slime/Matcap_") + k.name, {.ppu = 100});
+        save_tint_matcap(ctx, k);
     }
 }
 
