@@ -3,7 +3,7 @@
 // callgrind counts alone (--toggle-collect=twirl_measured_frames), and prints
 // the wall time per frame.
 //
-//   twirl_frame_cost SCREEN [FRAMES]     SCREEN: menu, studio, contest, result, slime
+//   twirl_frame_cost SCREEN [FRAMES]     SCREEN: menu, studio, contest, result, slime, slime_addins
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kAcceptPrivacy = "wait 1\ntap Accept_Button\nwait 7\nexpect scene == 1\n";
+const char* const kThreeAddins =
+    R"({"v":1,"slimes":[{"id":1,"base":"jelly","colour":6,"addins":["beads","foam","stars"]}]})";
 
 std::string script_of(const std::string& name) {
     const std::string data = TWIRL_GAME_DATA;
@@ -33,16 +35,19 @@ std::string script_of(const std::string& name) {
     if (name == "contest") return contest + "wait 3\n";
     if (name == "result") return contest + "wait 16\n";
     // The slime toy pressed by two fingers, one of them moving over it.
-    if (name == "slime")
-        return std::string(kAcceptPrivacy) + "load 6\nwait 2\nexpect scene == 6\ndown 454 700 0\ndown 580 760 1\n"
-               "wait 0.5\nmove 520 760 0\nwait 0.5\n";
+    const std::string fingers = "down 454 700 0\ndown 580 760 1\nwait 0.5\nmove 520 760 0\nwait 0.5\n";
+    if (name == "slime") return std::string(kAcceptPrivacy) + "load 6\nwait 2\nexpect scene == 6\n" + fingers;
+    // The same with a slime of the child's own carrying three add-ins: beads, foam balls and stars.
+    if (name == "slime_addins")
+        return std::string(kAcceptPrivacy) + "pref text myslimes " + kThreeAddins + "\nload 6\nwait 2\nexpect scene == 6\n" +
+               "tap My_Slime_0\nexpect look Slime beads == 2\nexpect look Slime charms == 1\n" + fingers;
     return {};
 }
 
 }  // namespace
 
 const std::vector<std::string>& screen_names() {
-    static const std::vector<std::string> names{"menu", "studio", "contest", "result", "slime"};
+    static const std::vector<std::string> names{"menu", "studio", "contest", "result", "slime", "slime_addins"};
     return names;
 }
 

@@ -209,6 +209,17 @@ bool Driver::execute(const std::vector<std::string>& w, const std::string&, int&
     } else if (cmd == "tap") {
         if (!need(2, "tap NAME")) return false;
         tap(w[1], frames);
+    } else if (cmd == "hold") {
+        // A long press: the tap's finger stays down for the given time before it lifts.
+        double seconds = 0;
+        if (!need(3, "hold NAME SECONDS") || !parse_double(w[2], seconds) || seconds < 0 || seconds > 60)
+            return parse_error("hold needs a name and 0 to 60 seconds"), false;
+        if (tap(w[1], frames) && !after_frame_.empty()) {
+            auto release = std::move(after_frame_.back());
+            after_frame_.pop_back();
+            for (long i = 1; i < std::lround(seconds * 60); ++i) after_frame_.push_back([] {});
+            after_frame_.push_back(std::move(release));
+        }
     } else if (cmd == "reveal") {
         if (!need(2, "reveal NAME")) return false;
         reveal(w[1], frames);

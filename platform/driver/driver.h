@@ -3,6 +3,7 @@
 //
 //   wait SECONDS | frames N              advance the game (round(SECONDS x 60) frames)
 //   tap NAME | reveal NAME | tap_at X Y  tap through the normal input path
+//   hold NAME SECONDS                    a long press on NAME: down, held, up after SECONDS
 //   down X Y [F] | move X Y [F] | up [F] touches (finger 0 is the primary pointer)
 //   drag X1 Y1 X2 Y2 [SECONDS]           a swipe: down, even moves every frame (0.5 s), up
 //   pref set KEY VALUE | pref text KEY TEXT | gm set FIELD VALUE | load INDEX | ads rewarded complete|abort|nofill

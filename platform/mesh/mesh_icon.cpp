@@ -1,5 +1,3 @@
-// The material's record table reaches the scene types; they come first.
-#include "../scene/component.h"
 #include "mesh_icon.h"
 
 #include <png.h>

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+// The material's field table reaches the scene's types, which must be whole first.
+#include "../scene/component.h"
 #include "material.h"
 #include "mesh.h"
 

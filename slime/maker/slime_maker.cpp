@@ -97,6 +97,7 @@ void SlimeMaker::start() {
     show(makerPanel, false);
     show(replacePanel, false);
     show(throwPanel, false);
+    if (auto* r = bowlContent ? bowlContent->get<tw::SpriteRenderer>() : nullptr) unmixed_ = r->sprite;
     if (!slimeManager) return;
     kept_ = read_own_slimes(tw::prefs().get_text(kOwnSlimesKey), choices());
     list_kept();
@@ -121,6 +122,8 @@ const AddinLook* SlimeMaker::addin(std::string_view name) const {
 void SlimeMaker::OpenMaker() {
     if (makerPanel && makerPanel->active_self()) return;
     // The bowl stirs like the whisk makes it, and the maker opens once the child has seen it.
+    // A bowl already stirred through starts again from its first picture, so that a tap always shows.
+    if (menuBowl && menuBowl->Flag && menuBowl->counterOfLimit >= menuBowl->limit) menuBowl->start();
     if (menuBowl) menuBowl->StartAnimation();
     stop_all_routines();
     start_routine(open_after_stir());
@@ -150,8 +153,7 @@ void SlimeMaker::reset_making() {
         // A new slime starts with the bowl's first picture again.
         bowl->StopAnimation();
         bowl->start();
-        if (auto* r = bowlContent ? bowlContent->get<tw::SpriteRenderer>() : nullptr; r && !bowl->animArray.empty())
-            r->sprite = bowl->animArray.front();
+        if (auto* r = bowlContent ? bowlContent->get<tw::SpriteRenderer>() : nullptr) r->sprite = unmixed_;
     }
 }
 
@@ -292,6 +294,7 @@ void SlimeMaker::list_kept() {
         auto& press = tw::add_component<ThrowAwayPress>(*tiles[j]);
         press.maker = this;
         press.ownIndex = static_cast<int>(j);
+        tw::wake_tree(*tiles[j]);  // a component added at run time takes its frames once awake
     }
 }
 
@@ -388,7 +391,10 @@ void StirCircle::describe(tw::TypeBuilder<StirCircle>& t) {
     t.field("maker", &StirCircle::maker, "the slime maker").field("radius", &StirCircle::radius, "world units that count as in the bowl");
 }
 
+void register_maker_queries();
+
 void register_maker() {
+    register_maker_queries();
     auto& r = tw::ComponentRegistry::main();
     r.add<SlimeMaker>("SlimeMaker");
     r.add<ThrowAwayPress>("ThrowAwayPress");

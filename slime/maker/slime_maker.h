@@ -41,7 +41,7 @@ public:
     std::vector<std::string> baseNames;          ///< built-in types offered as bases, in button order
     std::vector<tw::Color> colours;              ///< the soft colours, in button order (stored by number)
     std::vector<AddinLook> addins;               ///< the add-ins, in button order (stored by name)
-    float openDelay = 0.6f;                      ///< seconds the menu's bowl stirs before the maker opens
+    float openDelay = 1.0f;                      ///< seconds the menu's bowl stirs before the maker opens
     float holdToThrow = 0.8f;                    ///< seconds a finger holds an own slime's tile to offer throwing it away
 
     // What is being made.
@@ -91,6 +91,7 @@ private:
     const AddinLook* addin(std::string_view name) const;
 
     std::vector<OwnSlime> kept_;
+    const tw::Sprite* unmixed_ = nullptr;  ///< the bowl's content before any stirring
 };
 
 /// Added to each own slime's tile: holding it offers to throw that slime away.

@@ -154,8 +154,9 @@ int main() {
     tw::Engine::main().shutdown();
 
     // Every screen of the game, reached as a player gets there and left alone: the menu once
-    // its title has slid in, the studio with one item of every category worn, the contest's result.
-    for (const char* screen : {"menu", "studio", "result"}) {
+    // its title has slid in, the studio with one item of every category worn, the contest's result,
+    // and the slime toy pressed by two fingers with a slime of the child's own carrying three add-ins.
+    for (const char* screen : {"menu", "studio", "result", "slime_addins"}) {
         std::string error;
         if (!bench::open_screen(screen, error)) {
             std::printf("%s\n", error.c_str());
