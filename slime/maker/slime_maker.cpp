@@ -69,6 +69,7 @@ void SlimeMaker::describe(tw::TypeBuilder<SlimeMaker>& t) {
         .field("colourMark", &SlimeMaker::colourMark, "ring behind the chosen colour")
         .field("replacePanel", &SlimeMaker::replacePanel, "asks before replacing the oldest")
         .field("throwPanel", &SlimeMaker::throwPanel, "asks before throwing one away")
+        .field("replacePicture", &SlimeMaker::replacePicture, "shows the oldest slime in the replace question")
         .field("baseNames", &SlimeMaker::baseNames, "built-in types offered as bases")
         .field("colours", &SlimeMaker::colours, "the soft colours, stored by number")
         .field("addins", &SlimeMaker::addins, "the add-ins, stored by name")
@@ -241,6 +242,9 @@ bool SlimeMaker::idle() const {
 void SlimeMaker::Ready() {
     if (!mixed || !slimeManager || baseNames.empty()) return;
     if (static_cast<int>(kept_.size()) >= kMaxOwnSlimes) {
+        // The oldest is listed last; its picture shows which one would go.
+        if (replacePicture && !slimeManager->own.empty() && slimeManager->own.back().icon)
+            replacePicture->sprite = slimeManager->own.back().icon;
         show(replacePanel, true);
         return;
     }

@@ -16,6 +16,7 @@
 namespace tw {
 class AudioSource;
 class Button;
+class Image;
 }  // namespace tw
 
 namespace slime {
@@ -38,6 +39,7 @@ public:
     tw::GameObject* colourMark = nullptr;        ///< ring behind the chosen colour
     tw::GameObject* replacePanel = nullptr;      ///< asks before a fourth slime replaces the oldest
     tw::GameObject* throwPanel = nullptr;        ///< asks before an own slime is thrown away
+    tw::Image* replacePicture = nullptr;         ///< shows the oldest slime while the replace question is asked
     std::vector<std::string> baseNames;          ///< built-in types offered as bases, in button order
     std::vector<tw::Color> colours;              ///< the soft colours, in button order (stored by number)
     std::vector<AddinLook> addins;               ///< the add-ins, in button order (stored by name)

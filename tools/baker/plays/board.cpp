@@ -150,13 +150,13 @@ void bowl_front(cairo_t* cr, double w, double h) {
 }
 
 // The bowl's content at step k of n: blobs of three colours that swirl into one pastel marble.
-// Everything stays inside the rim's ellipse (centre 0.5 w, 0.35 h; 0.44 w by 0.08 h), so the
-// bowl's front, drawn over it at the same place, always frames it.
+// It is a soft heap no wider than the rim (centre 0.5 w, 0.35 h; 0.44 w across): the bowl's
+// front, drawn over it at the same place, hides its lower half, so it sits inside the rim.
 void bowl_mix(cairo_t* cr, double w, double h, int k, int n) {
     const double t = static_cast<double>(k) / (n - 1);
     const Rgba cols[] = {hex(palette::pink), hex(palette::mint), hex(palette::lilac)};
     const Rgba blend = mix(mix(cols[0], cols[1], 0.5), cols[2], 0.33);
-    const double cx = w * 0.5, cy = h * 0.35, rx = w * 0.41, ry = h * 0.07;
+    const double cx = w * 0.5, cy = h * 0.35, rx = w * 0.40, ry = h * 0.15;
     ellipse(cr, cx, cy, rx, ry);
     set_color(cr, mix(hex(palette::cream), blend, t));
     cairo_fill_preserve(cr);
@@ -165,8 +165,8 @@ void bowl_mix(cairo_t* cr, double w, double h, int k, int n) {
     for (int b = 0; b < 9; ++b) {
         const double a = b * 2.1 + t * 5.0;
         const double r = (0.25 + 0.6 * ((b * 37) % 10) / 10.0) * (1 - 0.5 * t);
-        const double x = cx + std::cos(a) * r * rx * 0.75, y = cy + std::sin(a) * r * ry * 0.6;
-        ellipse(cr, x, y, w * 0.08 * (1 + 0.6 * t), h * 0.03 * (1 + t * 0.4));
+        const double x = cx + std::cos(a) * r * rx * 0.75, y = cy - ry * 0.45 + std::sin(a) * r * ry * 0.4;
+        ellipse(cr, x, y, w * 0.08 * (1 + 0.6 * t), h * 0.035 * (1 + t * 0.4));
         set_color(cr, with_alpha(mix(cols[b % 3], blend, t * 0.8), 0.95));
         cairo_fill(cr);
     }
@@ -174,7 +174,7 @@ void bowl_mix(cairo_t* cr, double w, double h, int k, int n) {
     cairo_new_path(cr);
     for (int i = 0; i <= 60; ++i) {
         const double u = i / 60.0, a = u * (2 + 6 * t) * M_PI;
-        const double x = cx + std::cos(a) * rx * 0.85 * u, y = cy + std::sin(a) * ry * 0.8 * u;
+        const double x = cx + std::cos(a) * rx * 0.85 * u, y = cy - ry * 0.45 + std::sin(a) * ry * 0.4 * u;
         if (i == 0) cairo_move_to(cr, x, y);
         else cairo_line_to(cr, x, y);
     }
