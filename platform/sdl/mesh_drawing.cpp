@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/mesh/addins.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/render/projection.h"
 #include "platform/scene/object.h"
@@ -39,14 +40,7 @@ struct Placement {
 };
 
 // A steady per-vertex random number in 0..1, so that glitter stays on its vertex.
-float hash01(std::uint32_t i) {
-    i ^= i >> 16;
-    i *= 0x7feb352dU;
-    i ^= i >> 15;
-    i *= 0x846ca68bU;
-    i ^= i >> 16;
-    return static_cast<float>(i & 0xffffff) / static_cast<float>(0x1000000);
-}
+float hash01(std::uint32_t i) { return steady_hash01(i); }
 
 float smooth(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
