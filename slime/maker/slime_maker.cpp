@@ -118,6 +118,11 @@ const AddinLook* SlimeMaker::addin(std::string_view name) const {
     return nullptr;
 }
 
+SlimeMaker::~SlimeMaker() {
+    std::error_code ec;
+    if (tw::prefs().file().empty() && drew_icons_) std::filesystem::remove_all(made_folder(), ec);
+}
+
 // --- opening and closing --------------------------------------------------------------
 
 void SlimeMaker::OpenMaker() {
@@ -319,6 +324,7 @@ const tw::Sprite* SlimeMaker::icon_of(const Slime& s, int id) {
         tw::log("slime maker: the icon of my slime " + std::to_string(id) + " was not drawn (" + error + ")");
         return nullptr;
     }
+    drew_icons_ = true;
     return tw::Resources::main().add_made(path, file, picture.width, picture.height, 100);
 }
 

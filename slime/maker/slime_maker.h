@@ -79,6 +79,10 @@ public:
     void update() override;
     bool idle() const override;
     static void describe(tw::TypeBuilder<SlimeMaker>& t);
+    SlimeMaker() = default;
+    SlimeMaker(const SlimeMaker&) = default;
+    /// A run without a store file (tests, benchmarks) takes its pictures away with it.
+    ~SlimeMaker() override;
 
 private:
     tw::Routine open_after_stir();
@@ -94,6 +98,7 @@ private:
 
     std::vector<OwnSlime> kept_;
     const tw::Sprite* unmixed_ = nullptr;  ///< the bowl's content before any stirring
+    bool drew_icons_ = false;
 };
 
 /// Added to each own slime's tile: holding it offers to throw that slime away.
