@@ -321,6 +321,57 @@ TEST_F(ActivityTest, a_component_added_by_on_enable_does_not_disturb_the_walk) {
     for (auto& c : o.components()) EXPECT_EQ(static_cast<Switch&>(*c).disables, c.get() == &first ? 1 : 0);
 }
 
+// Hides an ancestor (`hides` levels up) from its on_enable, as a play that closes its own panel would.
+struct Hider : tw::Component {
+    int hides = 1;
+    void on_enable() override {
+        tw::GameObject* o = &object();
+        for (int i = 0; i < hides && o->parent(); ++i) o = o->parent();
+        o->set_active(false);
+    }
+    static void describe(tw::TypeBuilder<Hider>&) {}
+};
+
+// Panel/{First/Hider + Second, Later/Deeper}: activating the panel (or its holder) wakes First, which hides
+// an ancestor. Every object below is then inactive in the hierarchy and no one is left enabled.
+TEST_F(ActivityTest, an_on_enable_that_hides_an_ancestor_leaves_nothing_below_it_active) {
+    if (!tw::ComponentRegistry::main().of<Hider>()) tw::ComponentRegistry::main().add<Hider>("TestHider");
+    struct Case {
+        const char* name;
+        int hides;
+        bool second_component;  // a Switch after the Hider on First
+    };
+    const Case cases[] = {{"the parent", 1, false}, {"the grandparent", 2, false}, {"the parent, a component after it", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto& holder = make("Holder");
+        auto& panel = holder.add_child("Panel");
+        auto& first = panel.add_child("First");
+        tw::add_component<Hider>(first).hides = c.hides;
+        Switch* after = c.second_component ? &tw::add_component<Switch>(first) : nullptr;
+        auto& later = panel.add_child("Later");
+        auto& seen_later = tw::add_component<Switch>(later);
+        auto& deeper = later.add_child("Deeper");
+        auto& seen_deeper = tw::add_component<Switch>(deeper);
+        (c.hides == 1 ? panel : holder).set_active(false);
+        wake();
+        (c.hides == 1 ? panel : holder).set_active(true);
+        tw::walk(holder, [](tw::GameObject& o) {
+            if (!o.parent()) return;
+            EXPECT_EQ(o.active_in_hierarchy(), o.parent()->active_in_hierarchy() && o.active_self()) << o.path();
+        });
+        EXPECT_FALSE(later.active_in_hierarchy());
+        EXPECT_FALSE(deeper.active_in_hierarchy());
+        EXPECT_EQ(seen_later.enables, seen_later.disables);
+        EXPECT_EQ(seen_deeper.enables, seen_deeper.disables);
+        if (after) {
+            EXPECT_EQ(after->enables, after->disables);
+        }
+        TearDown();
+    }
+}
+
 // Moves the first root under the last one from its frame callback, then asks for the component list
 // as a draw-list build or a hit test would.
 struct Mover : tw::Component {
