@@ -123,13 +123,14 @@ TEST_F(SoapCutting, a_copy_of_a_cut_bar_carves_grooves_of_its_own_once_the_origi
             if (c->name() == "Carve_Mark" && (!shown_only || c->active_self())) ++n;
         return n;
     };
+    // Grooves are counted while the finger is down: a bar carved through is fresh again once it lifts.
     auto stroke = [&] {
         for (float x = -1; x <= 1; x += 0.25f) frame_at({x, 0});
-        finger_up();
-        frames(1);
     };
     stroke();
     ASSERT_GT(grooves(bar_->object(), true), 0);
+    finger_up();
+    frames(1);
     tw::GameObject& copy = tw::SceneManager::main().instantiate(bar_->object(), nullptr);
     copy.set_name("Soap_Copy");
     tw::destroy(bar_->object());
