@@ -149,6 +149,11 @@ TEST_F(FindTest, a_template_copy_becomes_the_last_child_and_removal_waits_for_th
     EXPECT_EQ(shelf.child(1), &copy);
     EXPECT_EQ(copy.position(), (tw::Vec3{1, 2, 0}));
     EXPECT_EQ(copy.child(0)->name(), "Shine");
+    // The copy, what it holds and what is added to it later count as copies; the template and its parent do not.
+    EXPECT_TRUE(copy.is_copy());
+    EXPECT_TRUE(copy.child(0)->is_copy());
+    EXPECT_TRUE(copy.child(0)->add_child("Sparkle").is_copy());
+    EXPECT_FALSE(tmpl.is_copy() || tmpl.child(0)->is_copy() || shelf.is_copy() || shelf.child(0)->is_copy());
     tw::SceneManager::main().destroy(copy);
     EXPECT_EQ(shelf.child_count(), 2);  // still there until the frame ends
     frames(1);
