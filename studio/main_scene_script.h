@@ -110,6 +110,11 @@ public:
     void next();
     void home();
 
+    /// The surprise outfit: dresses her at random from the open items, as taps would.
+    void dice_btn();
+    /// Puts on one item as its tap would, whatever panel is open (a worn item stays on); false when it cannot.
+    bool put_on_item(tw::GameObject& button);
+
     static void describe(tw::TypeBuilder<MainScene_Script>& t);
 
 private:
@@ -121,6 +126,12 @@ private:
     void mark_group(tw::GameObject* shown);
     void reopen_saved_items();
     void wear(const ItemRule& rule);
+    bool put_on(const ItemRule& rule, tw::GameObject& button, const std::string& icon, const std::string& folder,
+                bool tap_takes_off);
+    bool put_on_eyelashes(tw::GameObject& button, const std::string& icon, const std::string& folder);
+    bool put_on_skin(tw::GameObject& button, const std::string& icon, const std::string& folder);
+    /// Every removable item off, every button of its panel plain.
+    void take_off_everything();
     void show_coins(int coins);
     /// Wraps a callback so that it does nothing once this controller is gone.
     template <class F> auto while_alive(F f);
