@@ -130,6 +130,28 @@ void Renderer::draw_scene() {
     clipped_ = false;
 }
 
+void Renderer::draw_only(const std::vector<const GameObject*>& subjects) {
+    ++frame_;
+    origin_ = View::world_to_screen({0, 0, 0});
+    ppu_ = View::pixels_per_unit();
+    const Color bg = background_color();
+    SDL_RenderSetClipRect(target_, nullptr);
+    clipped_ = false;
+    SDL_SetRenderDrawColor(target_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderClear(target_);
+    for (const Drawable& d : DrawList::main().build()) {
+        if (d.kind != Drawable::Kind::Sprite) continue;
+        const GameObject& o = d.component->object();
+        for (const GameObject* s : subjects)
+            if (s && (&o == s || o.is_descendant_of(s))) {
+                draw(d);
+                break;
+            }
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    clipped_ = false;
+}
+
 void Renderer::set_clip(const Drawable& d) {
     if (!d.clip) {
         if (clipped_) SDL_RenderSetClipRect(target_, nullptr);

@@ -22,6 +22,7 @@ namespace tw {
 struct Sprite;
 struct Drawable;
 class Scene;
+class GameObject;
 class SpriteRenderer;
 class Image;
 class Text;
@@ -44,6 +45,8 @@ public:
 
     /// Clears to the camera's background and draws every visible drawable in draw order.
     void draw_scene();
+    /// Clears, then draws only the sprites of `subjects` and their children (a photo: no interface, no adverts).
+    void draw_only(const std::vector<const GameObject*>& subjects);
 
     // --- drawing in logical pixels (overlays) ---
     void fill(const SDL_FRect& rect, Color color);
