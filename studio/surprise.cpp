@@ -19,9 +19,11 @@ using Items = Objects MS::*;
 /// Her face, skin, hair, shoes and the room always change.
 const Items kAlways[] = {&MS::skintone_panel, &MS::eyelash_panel, &MS::lens_panel, &MS::eyebrow_panel,
                          &MS::lips_panel, &MS::background_panel, &MS::shoes_panel};
-/// One of these is what she wears; the first one with an open item in every part is taken.
+/// One of these is what she wears, drawn among those with an open item in every part. A top, a dress or a
+/// tunic hides coats, jackets and scarves, so those come over a skirt or trousers alone.
 const std::vector<Items> kOutfits[] = {
-    {&MS::dress_panel}, {&MS::tops_panel, &MS::skirt_panel}, {&MS::tops_panel, &MS::pants_panel}, {&MS::tunic_panel}};
+    {&MS::dress_panel}, {&MS::tops_panel, &MS::skirt_panel}, {&MS::tops_panel, &MS::pants_panel}, {&MS::tunic_panel},
+    {&MS::skirt_panel, &MS::coat_panel}, {&MS::pants_panel, &MS::jacket_panel}, {&MS::pants_panel, &MS::scarf_panel}};
 /// Each of these comes along now and then, unless something already drawn would hide it.
 const Items kExtras[] = {&MS::coat_panel, &MS::jacket_panel, &MS::tights_panel, &MS::socks_panel,
                          &MS::necklace_panel, &MS::scarf_panel, &MS::gloves_panel, &MS::braceletright_panel,
