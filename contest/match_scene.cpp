@@ -371,6 +371,8 @@ void MatchScene_Script::show_end_buttons() {
     move("Next_Button", {1.65f, 2.19f, 0}, 0.3f);
     move("Home_Button", {1.65f, 1.21f, 0}, 0.3f);
     move("More_Button", {1.65f, 0.19f, 0}, 0.3f);
+    // Beside home: a photo of her in the look that just competed.
+    move("Photo_Button", {2.85f, 1.21f, 0}, 0.3f);
 }
 
 void MatchScene_Script::play_sound(std::string_view name) {
