@@ -99,7 +99,9 @@ MatchScene_Script::MatchScene_Script()
       body2_particle_pos{{{1.016f, 2.436f, 0}, {1.316f, 2.571f, 0}, {1.601f, 2.472f, 0}}} {}
 
 void MatchScene_Script::describe(tw::TypeBuilder<MatchScene_Script>& t) {
-    t.handler("next_btn", &MatchScene_Script::next_btn)
+    t.field("card1_at", &MatchScene_Script::card1_at, "where the player's score card shows; (-1.191, 0.275) by default")
+        .field("card2_at", &MatchScene_Script::card2_at, "where the opponent's score card shows; (1.345, 0.004) by default")
+        .handler("next_btn", &MatchScene_Script::next_btn)
         .handler("home_btn", &MatchScene_Script::home_btn)
         .handler("more_btn", &MatchScene_Script::more_btn)
         .handler("s_comp", &MatchScene_Script::s_comp);
@@ -256,7 +258,8 @@ tw::Routine MatchScene_Script::things() {
     tw::tweens().move_local(*objects->child(a), {0.04f, 1.34f, 0}, 0.3f).ease(tw::Ease::Linear);
     co_await tw::wait(0.3);
 
-    if (!move("Body1_Card", {-1.191f, 0.275f, 0}, 0.3f) || !move("Body2_Card", {1.345f, 0.004f, 0}, 0.3f)) co_return;
+    if (!move("Body1_Card", {card1_at.x, card1_at.y, 0}, 0.3f) || !move("Body2_Card", {card2_at.x, card2_at.y, 0}, 0.3f))
+        co_return;
     co_await tw::wait(0.5);
 
     if (!turn_card("Body1_Card", true) || !turn_card("Body2_Card", true)) co_return;

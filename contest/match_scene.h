@@ -17,6 +17,9 @@ class MatchScene_Script : public tw::Component {
 public:
     MatchScene_Script();
 
+    /// Where each score card shows its score: beside its girl, so that her outfit stays in view.
+    tw::Vec2 card1_at{-1.191f, 0.275f}, card2_at{1.345f, 0.004f};
+
     void awake() override;  ///< the thirty dressing steps, before the scene starts
     void start() override;  ///< the reveal routine
 
