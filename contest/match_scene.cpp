@@ -101,6 +101,10 @@ MatchScene_Script::MatchScene_Script()
 void MatchScene_Script::describe(tw::TypeBuilder<MatchScene_Script>& t) {
     t.field("card1_at", &MatchScene_Script::card1_at, "where the player's score card shows; (-1.191, 0.275) by default")
         .field("card2_at", &MatchScene_Script::card2_at, "where the opponent's score card shows; (1.345, 0.004) by default")
+        .field("next_at", &MatchScene_Script::next_at, "where next slides to; (1.65, 2.19) by default")
+        .field("home_at", &MatchScene_Script::home_at, "where home slides to; (1.65, 1.21) by default")
+        .field("more_at", &MatchScene_Script::more_at, "where more games slides to; (1.65, 0.19) by default")
+        .field("photo_at", &MatchScene_Script::photo_at, "where the camera slides to; (2.85, 1.21) by default")
         .handler("next_btn", &MatchScene_Script::next_btn)
         .handler("home_btn", &MatchScene_Script::home_btn)
         .handler("more_btn", &MatchScene_Script::more_btn)
@@ -371,11 +375,11 @@ void MatchScene_Script::show_end_buttons() {
     if (!shower) return;
     shower->stop();
     place(shower->object(), {0.08f, -0.04f, 0});
-    move("Next_Button", {1.65f, 2.19f, 0}, 0.3f);
-    move("Home_Button", {1.65f, 1.21f, 0}, 0.3f);
-    move("More_Button", {1.65f, 0.19f, 0}, 0.3f);
-    // Beside home: a photo of her in the look that just competed.
-    move("Photo_Button", {2.85f, 1.21f, 0}, 0.3f);
+    move("Next_Button", {next_at.x, next_at.y, 0}, 0.3f);
+    move("Home_Button", {home_at.x, home_at.y, 0}, 0.3f);
+    move("More_Button", {more_at.x, more_at.y, 0}, 0.3f);
+    // A photo of her in the look that just competed.
+    move("Photo_Button", {photo_at.x, photo_at.y, 0}, 0.3f);
 }
 
 void MatchScene_Script::play_sound(std::string_view name) {
