@@ -3,9 +3,6 @@
 # [-DEMULATOR=<qemu-arm|-L|sysroot>] for a cross build.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-# Photos go into the run's own folder, never the user's pictures.
-set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
-set(ENV{XDG_PICTURES_DIR} ${WORK}/pictures)
 string(REPLACE "|" ";" stages "${STAGES}")
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 foreach(stage IN LISTS stages)
@@ -17,7 +14,7 @@ foreach(stage IN LISTS stages)
 endforeach()
 
 # Every photo a run saved is a real picture of the canvas: a PNG of 1080 x 1920 with pixels in it.
-file(GLOB_RECURSE photos ${WORK}/pictures/*.png)
+file(GLOB_RECURSE photos ${WORK}/Pictures/*.png)
 foreach(photo IN LISTS photos)
   file(SIZE "${photo}" bytes)
   file(READ "${photo}" head LIMIT 24 HEX)

@@ -23,7 +23,10 @@ struct PhotoSaved {
 PhotoSaved save_photo_file(std::span<const std::uint8_t> png, const std::string& file_name);
 
 /// The desktop's pictures folder: XDG_PICTURES_DIR from the user's
-/// user-dirs.dirs, else from the environment, else ~/Pictures.
+/// user-dirs.dirs, else from the environment, else ~/Pictures; or the folder
+/// given to keep_photos_in.
 std::filesystem::path pictures_folder();
+/// Photos go below `folder` instead of the user's pictures (headless runs keep them in their data folder).
+void keep_photos_in(std::filesystem::path folder);
 
 }  // namespace tw

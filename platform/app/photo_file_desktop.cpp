@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* kGameFolder = "Twirl & Squish";
 
+std::filesystem::path& kept_in() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 std::string home() {
     const char* h = std::getenv("HOME");
     return h && *h ? h : "/tmp";
@@ -54,7 +59,10 @@ bool write_new(const std::filesystem::path& file, std::span<const std::uint8_t> 
 
 }  // namespace
 
+void keep_photos_in(std::filesystem::path folder) { kept_in() = std::move(folder); }
+
 std::filesystem::path pictures_folder() {
+    if (!kept_in().empty()) return kept_in();
     std::ifstream dirs(config_home() / "user-dirs.dirs");
     for (std::string line; std::getline(dirs, line);)
         if (std::string v = user_dirs_value(line, "XDG_PICTURES_DIR"); !v.empty()) return v;

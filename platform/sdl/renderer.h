@@ -66,6 +66,9 @@ public:
     SDL_Renderer* target() const { return target_; }
 
 private:
+    /// A new frame: the view's origin and scale read again, no clip, the camera's background everywhere.
+    void clear_frame();
+    void unclip();
     /// What a text picture shows; looked up by view, so a steady frame copies no words.
     struct TextKey {
         std::string_view words;

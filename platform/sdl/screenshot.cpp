@@ -127,8 +127,9 @@ int screenshot_width() {
     return w ? std::max(0, std::atoi(w)) : 0;
 }
 
-void install_headless_screenshot(const LaunchOptions&) {
-    install_photo_camera();
+void install_headless_screenshot(const LaunchOptions& options) {
+    // The random player gets no camera: thousands of taps would leave thousands of full-size pictures.
+    if (!options.monkey) install_photo_camera();
     // The canvas is made at the first screenshot: runs that take none never touch SDL.
     Driver::set_screenshot([](const std::filesystem::path& file, std::string& error) {
         static SoftwareCanvas canvas;
