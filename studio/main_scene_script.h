@@ -3,7 +3,7 @@
 // the video-for-coins button and the hand-off to the contest.
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,7 +121,8 @@ public:
 private:
     /// Steps 2 to 5 of a tab tap, for the tab named `tab` (also used at scene start).
     void open_panel(const std::string& tab, bool zooms = true);
-    tw::GameObject* tab_group_of(const std::string& tab) const;
+    /// The index (0 to 2) of the tab group that holds the tab, or -1.
+    int tab_group_of(const std::string& tab) const;
     /// Shows one tab group and hides the other two; the group buttons add a click and a zoom.
     void show_group(tw::GameObject* shown);
     void show_group_silently(tw::GameObject* shown);
@@ -138,7 +139,7 @@ private:
     /// Wraps a callback so that it does nothing once this controller is gone.
     template <class F> auto while_alive(F f);
 
-    std::map<const tw::GameObject*, std::string> last_tab_;  ///< per tab group, the tab opened there last
+    std::array<std::string, 3> last_tab_;  ///< per tab group (character, dress, make-up), the tab opened there last
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

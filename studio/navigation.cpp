@@ -114,7 +114,7 @@ void MainScene_Script::open_panel(const std::string& tab, bool zooms) {
         tw::GameObject* marked = tw::find(tab);
         if (!marked) marked = tw::SceneManager::main().find_any(tab);
         if (marked) set_image(*marked, "Pink_Button_Equiped");
-        if (tab_group_of(tab)) last_tab_[tab_group_of(tab)] = tab;
+        if (const int group = tab_group_of(tab); group >= 0) last_tab_[static_cast<std::size_t>(group)] = tab;
         if (const ZoomRow* row = zooms ? zoom_row_of(tab) : nullptr) {
             zoom(*row);
             lay_out(object(), *row, tab);
@@ -128,14 +128,15 @@ void MainScene_Script::mark_group(tw::GameObject* shown) {
         if (group_buttons[i]) mark_chosen(*group_buttons[i], groups[i] == shown);
 }
 
-tw::GameObject* MainScene_Script::tab_group_of(const std::string& tab) const {
-    for (tw::GameObject* group : {button1_panel, button2_panel, button3_panel}) {
-        tw::GameObject* tabs = group ? group->child(0) : nullptr;
+int MainScene_Script::tab_group_of(const std::string& tab) const {
+    const tw::GameObject* groups[] = {button1_panel, button2_panel, button3_panel};
+    for (int i = 0; i < 3; ++i) {
+        const tw::GameObject* tabs = groups[i] ? groups[i]->child(0) : nullptr;
         if (!tabs) continue;
         for (const auto& t : tabs->children())
-            if (t->name() == tab) return group;
+            if (t->name() == tab) return i;
     }
-    return nullptr;
+    return -1;
 }
 
 // The column beside her shows a category of the group in view: the one opened there last, else its first.
@@ -143,7 +144,10 @@ void MainScene_Script::show_group(tw::GameObject* shown) {
     button_sound();
     show_group_silently(shown);
     tw::GameObject* tabs = shown ? shown->child(0) : nullptr;
-    std::string tab = last_tab_.contains(shown) ? last_tab_[shown] : "";
+    const tw::GameObject* groups[] = {button1_panel, button2_panel, button3_panel};
+    std::string tab;
+    for (std::size_t i = 0; i < std::size(groups); ++i)
+        if (shown && groups[i] == shown) tab = last_tab_[i];
     if (tab.empty() && tabs && tabs->child(0)) tab = tabs->child(0)->name();
     if (!tab.empty()) open_panel(tab, false);
     zoom(zoom_table()[kWholeFigure]);
