@@ -16,6 +16,11 @@ constexpr float kHitPressure = 5, kHitElevation = 0.05f, kHitAoe = 1, kHitSum = 
 
 float frame_time() { return static_cast<float>(tw::Clock::main().delta()); }
 
+// A moving body is checked for rest every few frames: the check walks every vertex.
+constexpr int kFramesBetweenRestChecks = 4;
+// However long a frame was, it is stepped in at most this many pieces.
+constexpr int kMostPieces = 8;
+
 // The pressure of one vertex for an exponent the caller has fixed at compile time where it can.
 template <int Aoe> inline float falloff(float dist, float aoe) {
     if constexpr (Aoe == 0) return 1;
@@ -136,6 +141,17 @@ void spring_vertices(tw::Vec3* current, const tw::Vec3* rest, tw::Vec3* velocity
     }
 }
 
+bool vertices_still(const tw::Vec3* current, const tw::Vec3* rest, const tw::Vec3* velocity, std::size_t n,
+                    float distance, float speed) {
+    const float* c = &current->x;
+    const float* r = &rest->x;
+    const float* v = &velocity->x;
+    // Written as "not below" so that a NaN counts as moving.
+    for (std::size_t i = 0; i < 3 * n; ++i)
+        if (!(std::abs(c[i] - r[i]) < distance) || !(std::abs(v[i]) < speed)) return false;
+    return true;
+}
+
 void Jellyfier::GetVertices() {
     filter = object().get<tw::MeshFilter>();
     mesh = filter ? &filter->mesh() : nullptr;
@@ -143,12 +159,34 @@ void Jellyfier::GetVertices() {
     mesh->copy_positions(rest_);
     currentMeshVertices = rest_;
     velocities_.assign(rest_.size(), tw::Vec3{});
+    settled_ = true;
 }
 
 void Jellyfier::UpdateVertices() {
-    if (!mesh || currentMeshVertices.empty()) return;
-    spring_vertices(currentMeshVertices.data(), rest_.data(), velocities_.data(), currentMeshVertices.size(),
-                    bounceSpeed, stiffness, frame_time());
+    if (!mesh || currentMeshVertices.empty() || settled_) return;
+    const float dt = frame_time();
+    // A little slack, so that a frame of exactly n pieces is not cut into n + 1.
+    const int pieces = std::clamp(static_cast<int>(std::ceil(dt / kLongestStep - 1e-3f)), 1, kMostPieces);
+    for (int k = 0; k < pieces; ++k)
+        spring_vertices(currentMeshVertices.data(), rest_.data(), velocities_.data(), currentMeshVertices.size(),
+                        bounceSpeed, stiffness, dt / static_cast<float>(pieces));
+    settle_when_still();
+    write_back();
+}
+
+void Jellyfier::settle_when_still() {
+    if (++frames_since_check_ < kFramesBetweenRestChecks) return;
+    frames_since_check_ = 0;
+    if (!vertices_still(currentMeshVertices.data(), rest_.data(), velocities_.data(), rest_.size(), kRestDistance,
+                        kRestSpeed))
+        return;
+    // Snapped exactly onto rest: the tail of the motion would otherwise run on subnormal floats for good.
+    std::copy(rest_.begin(), rest_.end(), currentMeshVertices.begin());
+    std::fill(velocities_.begin(), velocities_.end(), tw::Vec3{});
+    settled_ = true;
+}
+
+void Jellyfier::write_back() {
     mesh->set_positions(currentMeshVertices);
     mesh->recalculate_bounds();
     mesh->recalculate_normals();
@@ -161,6 +199,8 @@ void Jellyfier::ApplyPressureToPoint(tw::Vec3 _point, float _pressure, float _ta
     press_vertices(currentMeshVertices.data(), rest_.data(), velocities_.data(), currentMeshVertices.size(),
                    object().to_local(_point), _pressure, _targetElevation, _follow, _maxFollow, _aoe, _sum,
                    frame_time());
+    settled_ = false;
+    frames_since_check_ = 0;
 }
 
 void Jellyfier::on_collision_start(const Collision& c) {
@@ -175,7 +215,11 @@ JellyVertex Jellyfier::vertex(int i) const {
 
 float Jellyfier::largest_displacement() const {
     float most = 0;
-    for (std::size_t i = 0; i < rest_.size(); ++i) most = std::max(most, tw::length(currentMeshVertices[i] - rest_[i]));
+    for (std::size_t i = 0; i < rest_.size(); ++i) {
+        const float d = tw::length(currentMeshVertices[i] - rest_[i]);
+        if (std::isnan(d)) return d;  // a broken body must not read as one at rest
+        most = std::max(most, d);
+    }
     return most;
 }
 

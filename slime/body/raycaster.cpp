@@ -41,6 +41,11 @@ void Raycaster::update() {
     press_step();
 }
 
+bool Raycaster::idle() const {
+    auto& in = tw::input();
+    return !in.held() && in.touch_count() == 0 && !isMouseDrag && !playingSound;
+}
+
 tw::GameObject* Raycaster::ReturnClickedObject(tw::RaycastHit& hit) {
     const tw::Ray ray = tw::Projection::main().screen_ray(tw::input().pointer_position());
     return tw::Physics::main().raycast(ray, hit) ? hit.object : nullptr;

@@ -35,6 +35,8 @@ void BubbleWrap::update() {
     if (auto* sheet = BubbleWrapParent::active_sheet()) sheet->Reset();
 }
 
+bool BubbleWrap::idle() const { return tw::prefs().get(kCountKey) <= kPopsBeforeReset; }
+
 void BubbleWrap::Reset() {
     if (!renderer) return;
     renderer->sprite = bubble;
