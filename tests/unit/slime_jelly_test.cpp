@@ -294,6 +294,8 @@ struct PinnedType {
     float bounce, stiffness, pressure, elevation, follow, max_follow, aoe, sum;
 };
 
+void PrintTo(const PinnedType& t, std::ostream* out) { *out << t.name; }
+
 class JellyPin : public SoftBody, public ::testing::WithParamInterface<PinnedType> {};
 
 TEST_P(JellyPin, everyFrameOfAScriptedRunMatchesThePlainFrameVertexForVertex) {
