@@ -71,6 +71,17 @@ public:
         return *this;
     }
 
+    /// A number field that only takes values in `range`.
+    template <class V, class C> TypeBuilder& field(std::string name, V C::*member, std::string doc, Range range) {
+        field(std::move(name), member, std::move(doc));
+        type_.fields.back().load = [member, range](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            const V v = Codec<V>::load(j, ctx);
+            range.check(static_cast<double>(v));
+            static_cast<T&>(c).*member = v;
+        };
+        return *this;
+    }
+
     TypeBuilder& handler(std::string name, void (T::*method)()) {
         type_.handlers.emplace(std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); });
         return *this;

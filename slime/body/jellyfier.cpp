@@ -224,8 +224,8 @@ float Jellyfier::largest_displacement() const {
 }
 
 void Jellyfier::describe(tw::TypeBuilder<Jellyfier>& t) {
-    t.field("bounceSpeed", &Jellyfier::bounceSpeed, "spring rate back to rest, per second squared")
-        .field("stiffness", &Jellyfier::stiffness, "damping rate of the velocities, per second")
+    t.field("bounceSpeed", &Jellyfier::bounceSpeed, "spring rate back to rest, per second squared", limits::kBounceSpeed)
+        .field("stiffness", &Jellyfier::stiffness, "damping rate of the velocities, per second", limits::kStiffness)
         .field("controllable", &Jellyfier::controllable, "collisions dent it and the pointer can drag it");
 }
 

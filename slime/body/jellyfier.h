@@ -17,6 +17,13 @@ class Mesh;
 
 namespace slime {
 
+/// What the soft body's values may be, from scene data or `field set`: within these every
+/// spring stays stable when stepped in pieces of Jellyfier::kLongestStep, and a press stays finite.
+namespace limits {
+inline constexpr tw::Range kBounceSpeed{0, 5000}, kStiffness{0, 50}, kPressure{-50, 50}, kElevation{-1, 1},
+    kFollow{-5, 5}, kMaxFollow{0, 1}, kAoe{0, 4}, kSum{0.001, 10};
+}
+
 class Jellyfier : public tw::Component, public tw::CollisionListener {
 public:
     float bounceSpeed = 0;      ///< spring rate back to rest, per second squared (the chosen slime's)
