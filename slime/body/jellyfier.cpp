@@ -21,11 +21,15 @@ constexpr int kFramesBetweenRestChecks = 4;
 // However long a frame was, it is stepped in at most this many pieces.
 constexpr int kMostPieces = 8;
 
+// Exponent 1.5 (butter, fluffy) has its own pass: dist x sqrt(dist) instead of the power function.
+constexpr int kAoeOneAndAHalf = 3;
+
 // The pressure of one vertex for an exponent the caller has fixed at compile time where it can.
 template <int Aoe> inline float falloff(float dist, float aoe) {
     if constexpr (Aoe == 0) return 1;
     if constexpr (Aoe == 1) return dist;
     if constexpr (Aoe == 2) return dist * dist;
+    if constexpr (Aoe == kAoeOneAndAHalf) return dist * std::sqrt(dist);
     return std::pow(dist, aoe);
 }
 
@@ -42,8 +46,10 @@ void press(const tw::Vec3* c, const tw::Vec3* r, tw::Vec3* v, std::size_t n, tw:
         const float k = P * dt, up = te * P;
         float vx = v[i].x + dx * k, vy = v[i].y + dy * k, vz = v[i].z + dz * k + up;
         if constexpr (Follow) {
-            const float fx = (c[i].x - r[i].x) * follow / dist, fy = (c[i].y - r[i].y) * follow / dist;
-            if (std::sqrt(fx * fx + fy * fy) < maxFollow) {
+            // One division for both axes, and the cut-off compared squared (maxFollow is above 0 here).
+            const float per = follow / dist;
+            const float fx = (c[i].x - r[i].x) * per, fy = (c[i].y - r[i].y) * per;
+            if (fx * fx + fy * fy < maxFollow * maxFollow) {
                 vx += fx;
                 vy += fy;
             }
@@ -105,6 +111,7 @@ void press_with(const tw::Vec3* c, const tw::Vec3* r, tw::Vec3* v, std::size_t n
     if (aoe == 0) return press<0, Follow>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
     if (aoe == 1) return press<1, Follow>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
     if (aoe == 2) return press<2, Follow>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
+    if (aoe == 1.5f) return press<kAoeOneAndAHalf, Follow>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
     press<-1, Follow>(c, r, v, n, q, pressure, te, follow, maxFollow, aoe, sum, dt);
 }
 }  // namespace

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Instructions per vertex of the soft body's frame (one finger kneading: press, springs,
+# write-back, bounds, normals) and of its pressure pass alone for each falloff exponent the
+# types use: the difference of two runs of twirl_slime_count of different lengths, so that
+# start-up is not counted. Counted by callgrind, or by qemu-arm's block log for an armhf build.
+#
+#   tools/measure/body_counts.sh COUNTER [qemu]     COUNTER: path to twirl_slime_count
+set -euo pipefail
+counter=$1
+how=${2:-callgrind}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rings=39 vertices=2498 short=10 long=30
+
+# Instructions of one run: callgrind's total, or the sum over qemu's executed blocks of their sizes.
+count() {
+    if [ "$how" = qemu ]; then
+        qemu-arm -L /usr/arm-linux-gnueabihf -one-insn-per-tb -d nochain,exec -D "$work/log" "$counter" "$@" > /dev/null
+        grep -c '^Trace' "$work/log"
+    else
+        valgrind --tool=callgrind --callgrind-out-file="$work/cg" "$counter" "$@" > /dev/null 2>&1
+        awk '/^totals:/ {print $2}' "$work/cg"
+    fi
+}
+
+per_vertex() {
+    local a b
+    a=$(count "$1" $rings $short)
+    b=$(count "$1" $rings $long)
+    awk -v a="$a" -v b="$b" -v f=$((long - short)) -v n=$vertices 'BEGIN {printf "%.1f", (b - a) / f / n}'
+}
+
+for what in ours press0 press1 press2 press1.5; do
+    echo "$what $(per_vertex $what)"
+done
