@@ -14,7 +14,8 @@ namespace tw::sdl {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+// Rounded by adding a half: four library calls per vertex showed in the frame's cost.
+inline Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
 // The object's local axes in world space; the columns of the inverse transpose turn normals.
 struct Placement {
@@ -99,7 +100,10 @@ void Renderer::draw_mesh(const MeshRenderer& r) {
         if (std::min({da, db, dc}) < view.near_depth() || std::max({da, db, dc}) > view.far_depth()) continue;
         mesh_order_.emplace_back(da + db + dc, static_cast<int>(t));
     }
-    std::sort(mesh_order_.begin(), mesh_order_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    // A round blob is convex: once its back faces are dropped no two faces cover each other, so
+    // any order draws the same picture. Hearts and stars have notches and go far to near.
+    if (filter->outline != "circle")
+        std::sort(mesh_order_.begin(), mesh_order_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
     mesh_indices_.clear();
     for (const auto& [depth, t] : mesh_order_) {
         const auto at = static_cast<std::size_t>(t);

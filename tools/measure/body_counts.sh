@@ -11,12 +11,19 @@ how=${2:-callgrind}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rings=39 vertices=2498 short=10 long=30
+# The emulator's log grows with every block run: fewer frames there.
+[ "$how" = qemu ] && short=2 long=6
 
 # Instructions of one run: callgrind's total, or the sum over qemu's executed blocks of their sizes.
 count() {
     if [ "$how" = qemu ]; then
-        qemu-arm -L /usr/arm-linux-gnueabihf -one-insn-per-tb -d nochain,exec -D "$work/log" "$counter" "$@" > /dev/null
-        grep -c '^Trace' "$work/log"
+        # in_asm lists each translated block once; exec logs each block run (unchained, every run).
+        qemu-arm -L /usr/arm-linux-gnueabihf -d in_asm,exec,nochain -D "$work/log" "$counter" "$@" > /dev/null
+        awk '/^IN:/ {block = ""; next}
+             /^0x[0-9a-f]+:/ {if (block == "") block = $1; size[block]++; next}
+             /^Trace/ {match($0, /\[[0-9a-f]+\/[0-9a-f]+\//); split(substr($0, RSTART + 1, RLENGTH - 2), f, "/");
+                       runs["0x" f[2] ":"]++}
+             END {for (b in runs) total += runs[b] * size[b]; printf "%.0f\n", total}' "$work/log"
     else
         valgrind --tool=callgrind --callgrind-out-file="$work/cg" "$counter" "$@" > /dev/null 2>&1
         awk '/^totals:/ {print $2}' "$work/cg"
