@@ -1,0 +1,99 @@
+// The slime toy in the game's own window (a real display: Xvfb here), for
+// callgrind: a finger kneads the slime while FRAMES window frames run inside
+// twirl_measured_window_frames(). tools/measure.sh counts the draw path alone
+// (the renderer's scene pass and the present) on the main thread with callgrind's
+// --separate-threads=yes --toggle-collect='tw::sdl::Renderer::draw_scene()'
+// --toggle-collect=SDL_RenderPresent, and prints the wall time per frame.
+//
+//   twirl_window_frame_cost [FRAMES]
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/app/launch.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene.h"
+#include "platform/sdl/window.h"
+#include "shell/game.h"
+
+namespace {
+
+void mouse(SDL_Window* w, Uint32 type, float x, float y) {
+    int wx = 0, wy = 0;
+    SDL_RenderLogicalToWindow(SDL_GetRenderer(w), x, y, &wx, &wy);
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = SDL_GetWindowID(w);
+        e.motion.x = wx;
+        e.motion.y = wy;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.windowID = SDL_GetWindowID(w);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = wx;
+        e.button.y = wy;
+    }
+    SDL_PushEvent(&e);
+}
+
+tw::sdl::WindowForTests* g_window = nullptr;
+int g_frame = 0;
+
+}  // namespace
+
+extern "C" __attribute__((noinline)) void twirl_measured_window_frames(int frames) {
+    for (int i = 0; i < frames; ++i, ++g_frame) {
+        const float t = static_cast<float>(g_frame) * 0.05f;
+        mouse(g_window->sdl_window(), SDL_MOUSEMOTION, 454 + 120 * std::cos(t), 700 + 120 * std::sin(t));
+        g_window->frame(1.0 / 60);
+    }
+}
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
+    if (frames <= 0) {
+        std::fprintf(stderr, "usage: twirl_window_frame_cost [FRAMES]\n");
+        return 2;
+    }
+    tw::Log::set_echo(false);
+    game::register_all();
+    const fs::path data = fs::temp_directory_path() / ("twirl-window-cost-" + std::to_string(::getpid()));
+    tw::LaunchOptions options;
+    options.data_dir = data;
+    options.resources = TWIRL_RESOURCES;
+    options.game_data = TWIRL_GAME_DATA;
+    options.seed = 1;
+    int status = 0;
+    {
+        tw::sdl::WindowForTests window(options);
+        g_window = &window;
+        if (!window.start()) return std::fprintf(stderr, "the window did not open\n"), 2;
+        tw::SceneManager::main().load(6);
+        for (int i = 0; i < 60; ++i) window.frame(1.0 / 60);
+        mouse(window.sdl_window(), SDL_MOUSEBUTTONDOWN, 454, 820);
+        twirl_measured_window_frames(30);  // the dent grows, buffers reach their size
+        const auto start = std::chrono::steady_clock::now();
+        twirl_measured_window_frames(frames);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(SDL_GetRenderer(window.sdl_window()), &info);
+        std::printf("slime kneaded in the window (%s renderer): %d frames, %.2f ms per frame\n", info.name, frames,
+                    spent.count() / frames);
+        mouse(window.sdl_window(), SDL_MOUSEBUTTONUP, 454, 820);
+        window.frame(1.0 / 60);
+        if (tw::SceneManager::main().current_index() != 6) status = 1;
+    }
+    fs::remove_all(data);
+    return status;
+}
