@@ -1,19 +1,22 @@
-// The slime toy in the game's own window (a real display: Xvfb here), for
-// callgrind: a finger kneads the slime while FRAMES window frames run inside
-// twirl_measured_window_frames(). tools/measure.sh counts the draw path alone
-// (the renderer's scene pass and the present) on the main thread with callgrind's
-// --separate-threads=yes --toggle-collect='tw::sdl::Renderer::draw_scene()'
-// --toggle-collect=SDL_RenderPresent, and prints the wall time per frame.
+// Frames in the game's own window (a real display: Xvfb here), for
+// tools/measure.sh:
+//   slime [FRAMES]   a finger kneads the slime while FRAMES window frames run inside
+//                    twirl_measured_window_frames() (for callgrind's count of the draw
+//                    path, tools/measure/draw_path_count.sh); prints the wall time per frame
+//   studio [ROUNDS]  from the main menu the studio is asked for, and the window plays its
+//                    frames until the studio's first one is presented: the median of ROUNDS
 //
-//   twirl_window_frame_cost [FRAMES]
+//   twirl_window_frame_cost slime|studio [N]
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -59,11 +62,29 @@ extern "C" __attribute__((noinline)) void twirl_measured_window_frames(int frame
     }
 }
 
+// Milliseconds from asking for the studio to its first frame on the screen, ROUNDS times from the menu.
+double studio_first_frame(tw::sdl::WindowForTests& window, int rounds) {
+    auto& scenes = tw::SceneManager::main();
+    std::vector<double> took;
+    for (int r = 0; r < rounds; ++r) {
+        scenes.load(1);
+        for (int i = 0; i < 30; ++i) window.frame(1.0 / 60);
+        const auto start = std::chrono::steady_clock::now();
+        scenes.load(3);
+        do window.frame(1.0 / 60);
+        while (scenes.current_index() != 3);
+        took.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(took.begin(), took.end());
+    return took[took.size() / 2];
+}
+
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
-    if (frames <= 0) {
-        std::fprintf(stderr, "usage: twirl_window_frame_cost [FRAMES]\n");
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const int frames = argc > 2 ? std::atoi(argv[2]) : (mode == "studio" ? 5 : 300);
+    if ((mode != "slime" && mode != "studio") || frames <= 0) {
+        std::fprintf(stderr, "usage: twirl_window_frame_cost slime|studio [N]\n");
         return 2;
     }
     tw::Log::set_echo(false);
@@ -79,6 +100,13 @@ int main(int argc, char** argv) {
         tw::sdl::WindowForTests window(options);
         g_window = &window;
         if (!window.start()) return std::fprintf(stderr, "the window did not open\n"), 2;
+        if (mode == "studio") {
+            std::printf("studio asked to first frame in the window: %.1f ms (median of %d)\n",
+                        studio_first_frame(window, frames), frames);
+            g_window = nullptr;
+            fs::remove_all(data);
+            return tw::SceneManager::main().current_index() == 3 ? 0 : 1;
+        }
         tw::SceneManager::main().load(6);
         for (int i = 0; i < 60; ++i) window.frame(1.0 / 60);
         mouse(window.sdl_window(), SDL_MOUSEBUTTONDOWN, 454, 820);

@@ -10,7 +10,7 @@ frames=${2:-30}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --separate-threads=yes --collect-atstart=no --toggle-collect=twirl_measured_window_frames \
-    --callgrind-out-file="$out/cg" "$build/bench/twirl_window_frame_cost" "$frames" > /dev/null 2>&1
+    --callgrind-out-file="$out/cg" "$build/bench/twirl_window_frame_cost" slime "$frames" > /dev/null 2>&1
 main=$(ls "$out"/cg* | sort | head -n 1)
 callgrind_annotate --inclusive=yes --threshold=100 "$main" 2> /dev/null > "$out/annotated"
 calls=$((frames + 30))
