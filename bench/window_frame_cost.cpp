@@ -25,29 +25,9 @@
 #include "platform/scene/scene.h"
 #include "platform/sdl/window.h"
 #include "shell/game.h"
+#include "tests/support/sdl_mouse.h"
 
 namespace {
-
-void mouse(SDL_Window* w, Uint32 type, float x, float y) {
-    int wx = 0, wy = 0;
-    SDL_RenderLogicalToWindow(SDL_GetRenderer(w), x, y, &wx, &wy);
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.windowID = SDL_GetWindowID(w);
-        e.motion.x = wx;
-        e.motion.y = wy;
-        e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        e.button.windowID = SDL_GetWindowID(w);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = wx;
-        e.button.y = wy;
-    }
-    SDL_PushEvent(&e);
-}
 
 tw::sdl::WindowForTests* g_window = nullptr;
 int g_frame = 0;
@@ -57,7 +37,7 @@ int g_frame = 0;
 extern "C" __attribute__((noinline)) void twirl_measured_window_frames(int frames) {
     for (int i = 0; i < frames; ++i, ++g_frame) {
         const float t = static_cast<float>(g_frame) * 0.05f;
-        mouse(g_window->sdl_window(), SDL_MOUSEMOTION, 454 + 120 * std::cos(t), 700 + 120 * std::sin(t));
+        test_support::push_mouse(g_window->sdl_window(), SDL_MOUSEMOTION, 454 + 120 * std::cos(t), 700 + 120 * std::sin(t));
         g_window->frame(1.0 / 60);
     }
 }
@@ -109,7 +89,7 @@ int main(int argc, char** argv) {
         }
         tw::SceneManager::main().load(6);
         for (int i = 0; i < 60; ++i) window.frame(1.0 / 60);
-        mouse(window.sdl_window(), SDL_MOUSEBUTTONDOWN, 454, 820);
+        test_support::push_mouse(window.sdl_window(), SDL_MOUSEBUTTONDOWN, 454, 820);
         twirl_measured_window_frames(30);  // the dent grows, buffers reach their size
         const auto start = std::chrono::steady_clock::now();
         twirl_measured_window_frames(frames);
@@ -118,7 +98,7 @@ int main(int argc, char** argv) {
         SDL_GetRendererInfo(SDL_GetRenderer(window.sdl_window()), &info);
         std::printf("slime kneaded in the window (%s renderer): %d frames, %.2f ms per frame\n", info.name, frames,
                     spent.count() / frames);
-        mouse(window.sdl_window(), SDL_MOUSEBUTTONUP, 454, 820);
+        test_support::push_mouse(window.sdl_window(), SDL_MOUSEBUTTONUP, 454, 820);
         window.frame(1.0 / 60);
         if (tw::SceneManager::main().current_index() != 6) status = 1;
     }

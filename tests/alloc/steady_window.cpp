@@ -1,7 +1,6 @@
 // The window's draw path allocates nothing in a steady frame either: the slime
 // toy kneaded by a finger in the game's own SDL window (dummy video driver,
 // SDL's software renderer). SDL's own allocations are counted apart and shown.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <SDL.h>
 
 #include <atomic>
@@ -20,10 +19,13 @@
 #include "platform/sdl/window.h"
 #include "shell/game.h"
 #include "slime/body/jellyfier.h"
+#include "counting_allocator.h"
+#include "tests/support/sdl_mouse.h"
 
 namespace {
-std::atomic<long> g_allocations{0}, g_sdl_allocations{0};
-std::atomic<bool> g_counting{false};
+using alloc_check::g_allocations;
+using alloc_check::g_counting;
+std::atomic<long> g_sdl_allocations{0};
 
 void* counted_malloc(std::size_t size) {
     if (g_counting) ++g_allocations, ++g_sdl_allocations;
@@ -44,39 +46,8 @@ const char* renderer_name(SDL_Window* w) {
     return SDL_GetRendererInfo(SDL_GetRenderer(w), &info) == 0 ? info.name : "unknown";
 }
 
-// A real mouse event at a canvas point, delivered by the window's own event pump.
-void mouse(SDL_Window* w, Uint32 type, tw::Vec2 canvas) {
-    int x = 0, y = 0;
-    SDL_RenderLogicalToWindow(SDL_GetRenderer(w), canvas.x, canvas.y, &x, &y);
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.windowID = SDL_GetWindowID(w);
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        e.button.windowID = SDL_GetWindowID(w);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-}
 }  // namespace
 
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 int main() {
     namespace fs = std::filesystem;
@@ -105,11 +76,12 @@ int main() {
         tw::SceneManager::main().load(6);
         for (int i = 0; i < 60; ++i) window.frame(1.0 / 60);
         // A finger kneads the slime in a circle; the first frames let every buffer reach its size.
-        mouse(window.sdl_window(), SDL_MOUSEBUTTONDOWN, {454, 700});
+        test_support::push_mouse(window.sdl_window(), SDL_MOUSEBUTTONDOWN, 454, 700);
         auto knead = [&](int frames) {
             for (int i = 0; i < frames; ++i) {
                 const float t = static_cast<float>(i) * 0.05f;
-                mouse(window.sdl_window(), SDL_MOUSEMOTION, {454 + 120 * std::cos(t), 700 + 120 * std::sin(t)});
+                test_support::push_mouse(window.sdl_window(), SDL_MOUSEMOTION, 454 + 120 * std::cos(t),
+                                         700 + 120 * std::sin(t));
                 window.frame(1.0 / 60);
             }
         };
@@ -133,7 +105,7 @@ int main() {
             std::printf("the finger missed the slime, so its frames prove nothing\n");
             ++failures;
         }
-        mouse(window.sdl_window(), SDL_MOUSEBUTTONUP, {454, 700});
+        test_support::push_mouse(window.sdl_window(), SDL_MOUSEBUTTONUP, 454, 700);
         window.frame(1.0 / 60);
     }
     fs::remove_all(data);
