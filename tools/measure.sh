@@ -155,8 +155,8 @@ if [ -x "$window_cost" ]; then
         tools/measure/draw_path_count.sh "$build" 30 > "$work/draw" 2> /dev/null || true
         draw_scene=$(awk '/^draw_scene/ {print $2}' "$work/draw")
         draw_mesh=$(awk '/^draw_mesh/ {print $2}' "$work/draw")
-        draw_rows+=("| Window draw path, slime kneaded: the mesh drawing (with SDL's queueing) | ${draw_mesh:-?} instructions per frame | ≤ 0.8 M |")
-        draw_rows+=("| Window draw path, slime kneaded: the whole scene pass (GL driver included) | ${draw_scene:-?} instructions per frame | - |")
+        draw_rows+=("| Window draw path, slime kneaded: the mesh drawing (with SDL's queueing, software renderer) | ${draw_mesh:-?} instructions per frame | ≤ 0.8 M |")
+        draw_rows+=("| Window draw path, slime kneaded: the whole scene pass | ${draw_scene:-?} instructions per frame | - |")
     fi
 fi
 
