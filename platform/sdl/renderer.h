@@ -16,6 +16,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/handle.h"
 #include "texture_cache.h"
 
 namespace tw {
@@ -28,6 +29,7 @@ class Image;
 class Text;
 class ParticleEmitter;
 class MeshRenderer;
+class Mesh;
 }  // namespace tw
 
 namespace tw::sdl {
@@ -101,6 +103,8 @@ private:
     void draw_particles(const ParticleEmitter& e);
     void draw_mesh(const MeshRenderer& m);  // mesh_drawing.cpp
     void draw_glitter(const MeshRenderer& m);
+    /// The body's vertex colours for its material, kept until its type or shape changes.
+    const std::vector<SDL_Color>& mesh_colors(const MeshRenderer& r, const Mesh& mesh);
     void set_clip(const Drawable& d);
 
     SDL_Texture* texture(const Sprite& sprite);
@@ -129,11 +133,17 @@ private:
     std::vector<SDL_Vertex> shape_;  // reused by fill_round
     // Reused by the mesh pass: projected vertices, their depths, the kept triangles far to near.
     std::vector<SDL_Vertex> mesh_vertices_;
-    std::vector<float> mesh_depths_;
+    std::vector<std::uint8_t> mesh_in_depth_;  // 1 where a vertex lies between the near and far depths
     std::vector<Vec3> mesh_view_normals_;
     std::vector<std::pair<float, int>> mesh_order_;
     std::vector<int> mesh_indices_;
     std::vector<int> shape_indices_;
+    struct MeshLook {
+        Handle<MeshRenderer> owner;
+        Color color, base;
+        std::vector<SDL_Color> colors;
+    };
+    std::vector<MeshLook> mesh_looks_;
     // A white texel for glitter: a glint is its colour laid over the body with the glint's
     // strength as alpha, which every renderer draws alike (the software one draws geometry
     // unblended under an additive draw mode).
