@@ -97,7 +97,9 @@ public:
     /// Opens the window, starts the game and its services; false (with a message) when it cannot.
     bool start();
     /// One displayed frame: every waiting SDL event, the game's step of `seconds`, the picture.
-    void run_frame(double seconds);
+    /// One displayed frame: every waiting SDL event, the game's step of `seconds`, the picture
+    /// (unless `shown` is false: a page's play script steps several frames per picture).
+    void run_frame(double seconds, bool shown = true);
     bool running() const { return running_; }
     SDL_Window* sdl_window() const { return window_; }
 
@@ -426,11 +428,11 @@ bool Window::start() {
     return true;
 }
 
-void Window::run_frame(double seconds) {
+void Window::run_frame(double seconds, bool shown) {
     for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
     if (!running_) return;
     if (!Engine::main().paused()) step(seconds);
-    if (!running_) return;
+    if (!running_ || !shown) return;
     draw();
 }
 
@@ -448,7 +450,15 @@ void Window::finish_script() {
 void Window::run_in_page() {
     if constexpr (browser::kInPage) {
         auto frame = [this](double elapsed) {
-            run_frame(scripted_ ? frame_seconds() : elapsed);
+            // A play script's frames are exactly 1/60 s of game time each: as many as fit in half
+            // of the browser's frame are stepped, and the last of them is drawn.
+            const Uint64 start = SDL_GetPerformanceCounter();
+            const auto spent = [start] {
+                return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+            };
+            while (scripted_ && running_ && spent() < 0.5 * frame_seconds()) run_frame(frame_seconds(), false);
+            if (running_) run_frame(scripted_ ? frame_seconds() : elapsed);
             if (!running_) {
                 finish_script();
                 browser::script_finished(exit_code_);

@@ -26,7 +26,8 @@ const scripts = [
   'studio/a_dress_pushes_off_a_top_that_stays_marked.play',
   'contest/the_first_contest_of_a_fresh_install_favours_the_player_in_every_round.play',
   'slime/a_press_dents_the_slime_and_it_settles.play',
-  'plays/a_tapped_bubble_bursts_once_and_goes_three_seconds_later.play',
+  'slime/two_fingers_press_twice_and_start_the_loop_once.play',
+  'plays/the_menu_opens_each_play_and_two_never_overlap.play',
 ];
 // Screens pictured in the page and on the desktop (tools/screenshots/NAME.play).
 const screens = ['splash', 'main_menu', 'selection', 'studio_outfit', 'contest', 'slime', 'plays_wrap'];
