@@ -460,6 +460,7 @@ void Window::run_in_page() {
             while (scripted_ && running_ && spent() < 0.5 * frame_seconds()) run_frame(frame_seconds(), false);
             if (running_) run_frame(scripted_ ? frame_seconds() : elapsed);
             if (!running_) {
+                draw();  // the page keeps showing where the script ended
                 finish_script();
                 browser::script_finished(exit_code_);
                 return -1.0;

@@ -61,7 +61,8 @@ if [ -x build/twirl ] && ls "$shots"/*.png >/dev/null 2>&1; then
       echo "FAIL picture $name: the desktop build wrote no picture"; failed=1; continue
     fi
     cp "$desktop" "$shots/${name}_desktop.png"
-    diff=$(compare -metric RMSE "$shot" "$desktop" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
+    # compare exits 1 when the pictures differ at all; its figure is what counts.
+    diff=$( (compare -metric RMSE "$shot" "$desktop" null: 2>&1 || true) | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
     if awk -v d="$diff" -v t="$threshold" 'BEGIN { exit !(d <= t) }'; then
       echo "ok   picture $name: differs from the desktop's by $diff (threshold $threshold)"
     else

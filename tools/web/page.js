@@ -21,6 +21,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     if (m && typeof twirlShowProgress === 'function') twirlShowProgress(+m[1], +m[2]);
   };
+  Module.preInit = [function () { Module.dataAt = performance.now(); }];
+  Module.onRuntimeInitialized = function () { Module.runtimeAt = performance.now(); };
   Module.twirlFirstFrame = function () {
     Module.firstFrameAt = performance.now();
     var l = document.getElementById('loading');
@@ -33,21 +35,25 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir('/save');
+    var refuse = function (why) {
+      Module.twirlStorageRefused = why;
+      console.log('saves: the browser refuses storage (' + why + '); play goes on without keeping progress');
+    };
+    // Without IndexedDB at all emscripten's IDBFS aborts the program: /save stays a plain folder in memory.
+    var idb;
+    try { idb = window.indexedDB; } catch (e) { idb = undefined; }
+    if (!idb) return refuse('no IndexedDB');
     try {
       FS.mount(IDBFS, {}, '/save');
     } catch (e) {
-      Module.twirlStorageRefused = String(e);
-      return;
+      return refuse(String(e));
     }
     addRunDependency('saves');
     var done = false;
     var finish = function (err) {
       if (done) return;
       done = true;
-      if (err) {
-        Module.twirlStorageRefused = String(err);
-        console.log('saves: the browser refuses storage (' + err + '); play goes on without keeping progress');
-      }
+      if (err) refuse(String(err));
       removeRunDependency('saves');
     };
     try { FS.syncfs(true, finish); } catch (e) { finish(e); }
