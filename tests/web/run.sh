@@ -45,9 +45,10 @@ echo "download: $((bytes / 1024)) kB gzip-compressed (budget $((budget / 1024)) 
 [ "$bytes" -le "$budget" ] || { echo "FAIL download over budget"; failed=1; }
 
 # The same screens on the desktop (headless, software renderer) against the page's pictures.
-# Allowed: a root-mean-square difference of 4% of full scale (anti-aliasing, texture filtering and
-# font hinting differ between WebGL and SDL's software renderer; a wrong screen differs by 15% or more).
-threshold=0.04
+# Allowed: a root-mean-square difference of 5% of full scale (anti-aliasing, texture filtering and
+# font hinting differ between WebGL and SDL's software renderer: 2-4.5% seen; another opponent in the
+# contest made 7%, a screen caught before its buttons came in 17%).
+threshold=0.05
 if [ -x build/twirl ] && ls "$shots"/*.png >/dev/null 2>&1; then
   desk=$(mktemp -d)
   for shot in "$shots"/*.png; do
