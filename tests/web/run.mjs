@@ -235,6 +235,30 @@ await test('touch: splash, menu, studio, contest, slime toy; coins survive a rel
   check(await read(page, 'pref accept') === '1', 'after a reload the privacy notice asks again');
 });
 
+// A mouse plays too (a desktop browser): clicks through the notice, the menu and the selection.
+await test('mouse: splash, menu, selection, slime toy', async (browser) => {
+  const page = await open(browser, '', {width: 540, height: 960, deviceScaleFactor: 1});
+  const click = async (name) => {
+    const p = await aim(page, name);
+    await page.mouse.click(p.x, p.y, {delay: 50});
+  };
+  await click('Accept_Button');
+  await waitFor(page, 'scene', (v) => v === '1', 30);
+  await sleep(1500);
+  await click('Play_Button');
+  await waitFor(page, 'scene', (v) => v === '5');
+  await sleep(800);
+  await click('Slime_Button');
+  await waitFor(page, 'scene', (v) => v === '6', 30);
+  await sleep(1500);
+  const at = await toPage(page, [454, 700]);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  const dent = Number(await waitFor(page, 'mesh Slime displacement', (v) => Number(v) > 0.05, 5));
+  await page.mouse.up();
+  console.log(`     a held mouse button dented the slime by ${dent.toFixed(3)}`);
+});
+
 // A still screen lets the browser sleep; a held finger keeps the frames coming (the measurement can tell).
 await test('a still screen requests no frames (DevTools timeline)', async (browser) => {
   const page = await open(browser, '', phone);
