@@ -96,7 +96,6 @@ public:
     int run();
     /// Opens the window, starts the game and its services; false (with a message) when it cannot.
     bool start();
-    /// One displayed frame: every waiting SDL event, the game's step of `seconds`, the picture.
     /// One displayed frame: every waiting SDL event, the game's step of `seconds`, the picture
     /// (unless `shown` is false: a page's play script steps several frames per picture).
     void run_frame(double seconds, bool shown = true);
