@@ -259,6 +259,34 @@ await test('mouse: splash, menu, selection, slime toy', async (browser) => {
   console.log(`     a held mouse button dented the slime by ${dent.toFixed(3)}`);
 });
 
+// The studio's photo becomes a download in a browser (a link with the PNG's bytes, clicked).
+await test('photo: the studio\'s photo is offered as a download', async (browser) => {
+  const page = await open(browser, '', phone, (p) => p.evaluateOnNewDocument(() => {
+    window.twirlDownloads = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (this.download) fetch(this.href).then((r) => r.blob()).then((b) => twirlDownloads.push({name: this.download, size: b.size, type: b.type}));
+      else click.call(this);
+    };
+  }));
+  await tap(page, 'Accept_Button');
+  await waitFor(page, 'scene', (v) => v === '1', 30);
+  await sleep(1500);
+  await tap(page, 'Play_Button');
+  await waitFor(page, 'scene', (v) => v === '5');
+  await sleep(800);
+  await tap(page, 'Dressup_Button');
+  await waitFor(page, 'scene', (v) => v === '3', 30);
+  await sleep(1500);
+  if (await read(page, 'active GotIt_Button') === 'true') await tap(page, 'GotIt_Button');
+  await sleep(500);
+  await tap(page, 'Photo_Button');
+  await page.waitForFunction(() => twirlDownloads.length > 0, {timeout: 15000});
+  const d = await page.evaluate(() => twirlDownloads[0]);
+  console.log(`     downloaded ${d.name}, ${d.size} bytes of ${d.type}`);
+  check(/\.png$/.test(d.name) && d.size > 1000 && d.type === 'image/png', 'the download is no PNG: ' + JSON.stringify(d));
+});
+
 // A still screen lets the browser sleep; a held finger keeps the frames coming (the measurement can tell).
 await test('a still screen requests no frames (DevTools timeline)', async (browser) => {
   const page = await open(browser, '', phone);
