@@ -13,3 +13,11 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+# The page in a browser: built and played in headless Chromium where both are installed.
+echo "== web page =="
+if command -v emcc >/dev/null && command -v chromium >/dev/null; then
+  TWIRL_JOBS=$jobs bash tools/web/build.sh
+  bash tests/web/run.sh
+else
+  echo "browser tests SKIPPED: chromium and emscripten are not both installed (apt-get install chromium emscripten)"
+fi

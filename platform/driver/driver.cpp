@@ -355,6 +355,23 @@ bool Driver::reveal(const std::string& name, int& frames) {
     return true;
 }
 
+std::optional<std::string> Driver::read(const std::string& line) {
+    const auto words = split_words(line);
+    if (words.empty()) return std::nullopt;
+    if (words[0] == "aim" && words.size() == 2) {
+        GameObject* o = SceneManager::main().find_path(words[1], true);
+        if (!o || !o->active_in_hierarchy()) return std::string("missing");
+        DrawList::main().build();
+        const auto rect = aim_rect(*o);
+        if (!rect) return std::string("missing");
+        const Vec2 screen = View::world_to_screen({rect->center.x, rect->center.y, 0});
+        return show_float(screen.x) + " " + show_float(screen.y);
+    }
+    bool known = false;
+    auto answer = query(words, known);
+    return known ? answer : std::nullopt;
+}
+
 std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool& known) {
     known = true;
     const std::string& kind = q[0];

@@ -62,6 +62,11 @@ public:
     /// Prints "N passed, N failed".
     void print_summary() const;
 
+    /// A query read as `expect` reads it ("mesh Slime_Play/Slime displacement"), or "aim NAME": the
+    /// screen point "X Y" (canvas pixels) a tap on NAME lands on. Nothing when the query is unknown.
+    /// For tests that drive the game from outside (a web page's).
+    std::optional<std::string> read(const std::string& query);
+
 private:
     bool execute(const std::vector<std::string>& words, const std::string& line, int& frames);
     void check(const std::vector<std::string>& words);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "../core/random.h"
 #include "../input/collider.h"
 #include "../render/sprite_renderer.h"
 #include "../scene/scene.h"
@@ -55,7 +56,7 @@ void ParticleEmitter::stop() { play_.playing = false; }
 
 void ParticleEmitter::emit() {
     if (static_cast<int>(play_.particles.size()) >= max_particles) return;
-    std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
+    const auto unit = [](std::minstd_rand& g) { return uniform_real(g, -0.5f, 0.5f); };
     const float deg = direction + unit(random_) * spread;
     const float rad = deg * std::numbers::pi_v<float> / 180.0f;
     const float v = speed * (0.75f + 0.5f * (unit(random_) + 0.5f));

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "browser.h"
 #include "house_ad_overlay.h"
 #include "save_notice.h"
 #include "mixer_audio.h"
@@ -25,6 +27,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
+#include "platform/store/settings_store.h"
 #include "platform/time/clock.h"
 #include "pointer_feed.h"
 #include "renderer.h"
@@ -39,6 +42,7 @@ double frame_seconds() { return 1.0 / Clock::main().target_frame_rate(); }
 
 std::filesystem::path settings_folder(const LaunchOptions& o) {
     if (!o.data_dir.empty()) return o.data_dir;
+    if constexpr (browser::kInPage) return browser::save_folder();
     char* pref = SDL_GetPrefPath("TwirlSquish", "TwirlSquish");
     if (!pref) return xdg_data_dir();
     std::filesystem::path folder(pref);
@@ -48,6 +52,12 @@ std::filesystem::path settings_folder(const LaunchOptions& o) {
 
 // A portrait window that fits the desktop: most of its height, 9:16.
 SDL_Rect window_size() {
+    // In a page the canvas fills the browser's window and the game letterboxes itself in it.
+    if constexpr (browser::kInPage) {
+        int w = 0, h = 0;
+        browser::canvas_size(w, h);
+        return {0, 0, std::max(w, 180), std::max(h, 320)};
+    }
     SDL_Rect usable{0, 0, 720, 1280};
     SDL_GetDisplayUsableBounds(0, &usable);
     int h = std::min(1280, usable.h * 9 / 10);
@@ -86,8 +96,9 @@ public:
     int run();
     /// Opens the window, starts the game and its services; false (with a message) when it cannot.
     bool start();
-    /// One displayed frame: every waiting SDL event, the game's step of `seconds`, the picture.
-    void run_frame(double seconds);
+    /// One displayed frame: every waiting SDL event, the game's step of `seconds`, the picture
+    /// (unless `shown` is false: a page's play script steps several frames per picture).
+    void run_frame(double seconds, bool shown = true);
     bool running() const { return running_; }
     SDL_Window* sdl_window() const { return window_; }
 
@@ -103,7 +114,12 @@ private:
     Overlay* front();
     void step(double seconds);
     void draw();
+    double sleep_allowance();
     double sleep_until_due();
+    void woke(double slept, bool was_paused);
+    void run_in_page();
+    void toggle_fullscreen();
+    void finish_script();
     void draw_overlays(Renderer& r);
     bool take_screenshot(const std::filesystem::path& file, std::string& error);
 
@@ -127,6 +143,7 @@ private:
     int exit_code_ = 0;
     int quiet_frames_ = 0;        ///< frames in a row after which nothing was due
     bool presented_ = false;      ///< the first frame is on the screen
+    bool asleep_paused_ = false;  ///< a page's sleep began with the game paused
 };
 
 bool Window::open() {
@@ -178,7 +195,8 @@ bool Window::start_engine() {
     e.data_dir = options_.game_data;
     e.resources_dir = options_.resources;
     e.store_file = settings_folder(options_) / "settings.db";
-    e.fixed_step = false;
+    // A page runs its play script at exact 1/60 s frames, like a headless run.
+    e.fixed_step = browser::kInPage && scripted_;
     e.seed = options_.seed;
     try {
         Engine::main().start(e);
@@ -199,6 +217,8 @@ void Window::install_services() {
     Driver::set_screenshot([this](const std::filesystem::path& file, std::string& error) {
         return take_screenshot(file, error);
     });
+    // In a page the store's file lives in memory until the page has copied it to IndexedDB.
+    if constexpr (browser::kInPage) SettingsStore::main().set_carry(browser::persist);
 }
 
 Window::~Window() {
@@ -268,7 +288,8 @@ void Window::set_paused(bool paused) {
 
 void Window::handle_window_event(const SDL_WindowEvent& e) {
     switch (e.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;  // a page's hidden tab
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
@@ -279,6 +300,16 @@ void Window::handle_window_event(const SDL_WindowEvent& e) {
     set_paused(minimised_ || unfocused_);
 }
 
+// F11: the desktop's own full screen, or the browser's in a page.
+void Window::toggle_fullscreen() {
+    if constexpr (browser::kInPage) {
+        browser::toggle_fullscreen();
+    } else {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
 void Window::handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) {
         running_ = false;
@@ -287,8 +318,7 @@ void Window::handle(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT) return handle_window_event(e.window);
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         if (e.key.keysym.sym == SDLK_F11) {
-            const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            toggle_fullscreen();
         } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
             // Back closes the grown-ups' check; it never quits or skips anything.
             if (Overlay* o = front()) o->back();
@@ -347,10 +377,13 @@ void Window::draw() {
         std::printf("first present at %lld us\n", static_cast<long long>(us.count()));
         std::fflush(stdout);
     }
+    if constexpr (browser::kInPage)
+        if (!presented_) browser::first_frame_shown();
     presented_ = true;
 }
 
-double Window::sleep_until_due() {
+// How long the window may sleep before its next frame: 0 not at all, infinity until an event.
+double Window::sleep_allowance() {
     auto& engine = Engine::main();
     const bool paused = engine.paused();
     // A scripted run counts frames, and an overlay animates by itself: both keep drawing.
@@ -359,15 +392,27 @@ double Window::sleep_until_due() {
     quiet_frames_ = due > 0 ? quiet_frames_ + 1 : 0;
     // One more frame after the last busy one, for what a component only picks up a frame later.
     if (!paused && (quiet_frames_ < 2 || due < 2 * frame_seconds())) return 0;
+    if (paused || std::isinf(due)) return std::numeric_limits<double>::infinity();
+    return due - frame_seconds();
+}
+
+// Asleep with nothing due, game time went on; paused, it stood still.
+void Window::woke(double slept, bool was_paused) {
+    if (!was_paused) Engine::main().skip_idle(slept);
+}
+
+double Window::sleep_until_due() {
+    const double allowed = sleep_allowance();
+    if (allowed == 0) return 0;
+    const bool paused = Engine::main().paused();
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (paused || std::isinf(due))
+    if (std::isinf(allowed))
         SDL_WaitEvent(nullptr);
     else
-        SDL_WaitEventTimeout(nullptr, static_cast<int>((due - frame_seconds()) * 1000));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(allowed * 1000));
     const double slept =
         static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
-    // Asleep with nothing due, game time went on; paused, it stood still.
-    if (!paused) engine.skip_idle(slept);
+    woke(slept, paused);
     return slept;
 }
 
@@ -383,16 +428,57 @@ bool Window::start() {
     return true;
 }
 
-void Window::run_frame(double seconds) {
+void Window::run_frame(double seconds, bool shown) {
     for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
     if (!running_) return;
     if (!Engine::main().paused()) step(seconds);
-    if (!running_) return;
+    if (!running_ || !shown) return;
     draw();
+}
+
+void Window::finish_script() {
+    if (scripted_ && !driver_.finished()) {
+        // Closed before the script's end: its remaining checks did not run.
+        driver_.print_summary();
+        std::fprintf(stderr, "the window was closed before the script ended\n");
+        exit_code_ = 1;
+    }
+}
+
+// The page's frames: the browser calls back once per animation frame, and is
+// asked for none while the game sleeps.
+void Window::run_in_page() {
+    if constexpr (browser::kInPage) {
+        auto frame = [this](double elapsed) {
+            // A play script's frames are exactly 1/60 s of game time each: as many as fit in half
+            // of the browser's frame are stepped, and the last of them is drawn.
+            const Uint64 start = SDL_GetPerformanceCounter();
+            const auto spent = [start] {
+                return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+            };
+            while (scripted_ && running_ && spent() < 0.5 * frame_seconds()) run_frame(frame_seconds(), false);
+            if (running_) run_frame(scripted_ ? frame_seconds() : elapsed);
+            if (!running_) {
+                draw();  // the page keeps showing where the script ended
+                finish_script();
+                browser::script_finished(exit_code_);
+                return -1.0;
+            }
+            const double allowed = sleep_allowance();
+            asleep_paused_ = Engine::main().paused();
+            return allowed;
+        };
+        browser::run_frames(frame, [this](double slept) { woke(slept, asleep_paused_); });
+    }
 }
 
 int Window::run() {
     if (!start()) return 2;
+    if constexpr (browser::kInPage) {
+        run_in_page();
+        return 0;
+    }
     const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (running_) {
@@ -408,16 +494,17 @@ int Window::run() {
         // The next frame's time leaves out the sleep (counted as idle game time already).
         last += static_cast<Uint64>(sleep_until_due() * static_cast<double>(ticks_per_second));
     }
-    if (scripted_ && !driver_.finished()) {
-        // Closed before the script's end: its remaining checks did not run.
-        driver_.print_summary();
-        std::fprintf(stderr, "the window was closed before the script ended\n");
-        return 1;
-    }
+    finish_script();
     return exit_code_;
 }
 
 int run_window(const LaunchOptions& o) {
+    if constexpr (browser::kInPage) {
+        // The page plays on after main() returns: the window and its options stay.
+        static const LaunchOptions kept = o;
+        static Window* window = new Window(kept);
+        return window->run();
+    }
     Window window(o);
     return window.run();
 }

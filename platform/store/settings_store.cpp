@@ -26,6 +26,7 @@ void SettingsStore::close() {
     unsaved_texts_.clear();
     cannot_save_ = false;
     reported_ = false;
+    carry_refused_ = false;
 }
 
 namespace {
@@ -263,7 +264,10 @@ bool SettingsStore::write_through(const std::string& key, int value) {
     sqlite3_bind_int(write_, 2, value);
     const bool done = sqlite3_step(write_) == SQLITE_DONE;
     sqlite3_reset(write_);
-    if (done && on_saved_) on_saved_(key, value);
+    if (done && carry_)
+        carry_on(key, value);
+    else if (done && on_saved_)
+        on_saved_(key, value);
     return done;
 }
 
@@ -274,7 +278,41 @@ bool SettingsStore::write_text_through(const std::string& key, const std::string
     if (!value.empty()) sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     const bool done = sqlite3_step(s) == SQLITE_DONE;
     sqlite3_reset(s);
+    if (done && carry_) carry_text_on(key);
     return done;
+}
+
+void SettingsStore::carry_on(const std::string& key, int value) {
+    carry_([this, alive = std::weak_ptr<char>(alive_), key, value](bool reached) {
+        if (alive.lock()) carried(key, value, reached);
+    });
+}
+
+void SettingsStore::carry_text_on(const std::string& key) {
+    carry_([this, alive = std::weak_ptr<char>(alive_), key](bool reached) {
+        if (!alive.lock() || reached) return;
+        carry_refused_ = true;
+        // Written again, and carried again, with the next change.
+        unsaved_texts_.insert(key);
+        report_saving_fails("the browser does not keep it");
+    });
+}
+
+void SettingsStore::carried(const std::string& key, int value, bool reached) {
+    if (!reached) {
+        carry_refused_ = true;
+        // Written again, and carried again, with the next change.
+        unsaved_.insert(key);
+        report_saving_fails("the browser does not keep it");
+        return;
+    }
+    if (on_saved_) on_saved_(key, value);
+    if (carry_refused_ && unsaved_.empty() && unsaved_texts_.empty()) {
+        carry_refused_ = false;
+        reported_ = false;
+        Log::line("settings store " + file_.string() + ": saving works again; every change is kept");
+    }
+}
 }
 
 // Changes that a full disk or a lock refused earlier go first, oldest key order
@@ -288,7 +326,7 @@ void SettingsStore::retry_unsaved() {
         if (!write_text_through(*it, get_text(*it))) return;
         it = unsaved_texts_.erase(it);
     }
-    if (reported_ && !cannot_save_) {
+    if (reported_ && !cannot_save_ && !carry_refused_) {
         reported_ = false;
         Log::line("settings store " + file_.string() + ": saving works again; every change is kept");
     }

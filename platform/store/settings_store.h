@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -64,6 +65,14 @@ public:
     using SavedHook = std::function<void(const std::string& key, int value)>;
     void on_saved(SavedHook hook) { on_saved_ = std::move(hook); }
 
+    /// Where the file is only the near copy of the saves (a web page keeps them
+    /// in IndexedDB): called after each committed write to carry it further,
+    /// answering true once it got there. Only then does a write count as saved
+    /// (the saved hook runs); a refusal keeps the key unsaved, says so once and
+    /// is retried with the next change. Empty: the file is the saves' home.
+    using Carry = std::function<void(std::function<void(bool reached)>)>;
+    void set_carry(Carry carry) { carry_ = std::move(carry); }
+
     /// Milliseconds open() waits for a lock before giving up on the file for now.
     static constexpr int kOpenPatienceMs = 10000;
     /// Milliseconds one write waits for a lock (the change is retried later if it times out).
@@ -86,6 +95,9 @@ private:
     bool write_text_through(const std::string& key, const std::string& value);
     void retry_unsaved();
     void report_saving_fails(std::string_view why);
+    void carry_on(const std::string& key, int value);
+    void carry_text_on(const std::string& key);
+    void carried(const std::string& key, int value, bool reached);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* write_ = nullptr;
@@ -100,6 +112,10 @@ private:
     bool cannot_save_ = false;  ///< the file was opened read-only (or not at all) for this run
     bool reported_ = false;     ///< the grown-ups were told that saving fails
     SavedHook on_saved_;
+    Carry carry_;
+    bool carry_refused_ = false;  ///< the last carry was refused
+    /// Answers of a carry that arrive after the store is gone are dropped.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace tw

@@ -63,7 +63,7 @@ struct Lanes {
     tw::Float4 a, b, c;
 };
 // The per-vertex sums of the squares of each vertex's three lanes.
-inline tw::Float4 vertex_sums(const Lanes& s) {
+[[maybe_unused]] inline tw::Float4 vertex_sums(const Lanes& s) {
     using tw::Float4;
     const Float4 ab_x = __builtin_shufflevector(s.a, s.b, 0, 3, 6, 1), ab_y = __builtin_shufflevector(s.a, s.b, 1, 4, 7, 2),
                  ab_z = __builtin_shufflevector(s.a, s.b, 2, 5, 0, 3);

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/store/settings_store.h"
@@ -97,3 +101,71 @@ TEST_F(SettingsStoreTest, a_folder_that_cannot_hold_the_file_falls_back_to_memor
 }
 
 }  // namespace
+
+// A page keeps the store's file in memory and carries it to IndexedDB after each write: a write is
+// saved only once the carry says it got there, and a refused carry is said once and tried again.
+class CarriedStore : public SettingsStoreTest {
+protected:
+    std::vector<std::function<void(bool)>> answers;  // carries not answered yet
+    std::vector<std::pair<std::string, int>> saved;
+    void open(tw::SettingsStore& store) {
+        ASSERT_TRUE(store.open(file));
+        store.set_carry([this](std::function<void(bool)> done) { answers.push_back(std::move(done)); });
+        store.on_saved([this](const std::string& key, int value) { saved.emplace_back(key, value); });
+    }
+    void answer_all(bool reached) {
+        auto now = std::move(answers);
+        answers.clear();
+        for (auto& a : now) a(reached);
+    }
+    static int said(const std::string& needle) {
+        int n = 0;
+        for (auto& l : tw::Log::lines()) n += l.find(needle) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(CarriedStore, a_write_counts_as_saved_only_once_the_carry_reached_its_home) {
+    tw::SettingsStore store;
+    open(store);
+    store.set("Coins", 30);
+    store.set("Coins", 45);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(saved.empty()) << "saved before the carry answered";
+    EXPECT_FALSE(store.saving_fails());
+    answer_all(true);
+    EXPECT_EQ(saved, (std::vector<std::pair<std::string, int>>{{"Coins", 30}, {"Coins", 45}}));
+    EXPECT_FALSE(store.saving_fails());
+    EXPECT_EQ(said("cannot be saved"), 0);
+}
+
+TEST_F(CarriedStore, a_refused_carry_is_said_once_kept_in_memory_and_carried_again_with_the_next_change) {
+    tw::SettingsStore store;
+    open(store);
+    store.set("Coins", 30);
+    answer_all(false);
+    store.set("level", 2);
+    answer_all(false);
+    EXPECT_TRUE(store.saving_fails());
+    EXPECT_EQ(store.unsaved(), (std::set<std::string>{"Coins", "level"}));
+    EXPECT_EQ(store.get("Coins"), 30);
+    EXPECT_EQ(said("progress cannot be saved"), 1);
+    EXPECT_TRUE(saved.empty());
+
+    // Storage is back: the next change carries the earlier ones with it.
+    store.set("accept", 1);
+    EXPECT_EQ(answers.size(), 3u);
+    answer_all(true);
+    EXPECT_FALSE(store.saving_fails());
+    EXPECT_EQ(saved.size(), 3u);
+    EXPECT_EQ(said("saving works again"), 1);
+}
+
+TEST_F(CarriedStore, an_answer_arriving_after_the_store_is_gone_is_dropped) {
+    auto store = std::make_unique<tw::SettingsStore>();
+    open(*store);
+    store->set("Coins", 30);
+    store.reset();
+    answer_all(true);
+    EXPECT_TRUE(saved.empty());
+}
