@@ -313,7 +313,6 @@ void SettingsStore::carried(const std::string& key, int value, bool reached) {
         Log::line("settings store " + file_.string() + ": saving works again; every change is kept");
     }
 }
-}
 
 // Changes that a full disk or a lock refused earlier go first, oldest key order
 // does not matter: each row holds the latest value.
