@@ -24,6 +24,17 @@ public:
                           }});
         return *this;
     }
+    /// A number that must lie in [lo, hi]; anything else is refused at load.
+    template <class V> RecordBuilder& field(std::string name, V R::*member, V lo, V hi) {
+        fields.push_back({std::move(name), [member, lo, hi](R& r, const nlohmann::json& j, LoadContext& ctx) {
+                              const V v = Codec<V>::load(j, ctx);
+                              if (!(v >= lo && v <= hi))
+                                  throw FieldError(Codec<V>::show(v) + " is not between " + Codec<V>::show(lo) + " and " +
+                                                   Codec<V>::show(hi));
+                              r.*member = v;
+                          }});
+        return *this;
+    }
     std::vector<Field> fields;
 };
 

@@ -24,7 +24,8 @@ void Slime::describe(tw::RecordBuilder<Slime>& r) {
         .field("aoe", &Slime::aoe)
         .field("sum", &Slime::sum)
         .field("loop", &Slime::loop)
-        .field("release", &Slime::release);
+        .field("release", &Slime::release)
+        .field("squelch", &Slime::squelch);
 }
 
 void SlimeButton::Configure(const tw::Sprite* slimeSprite) {
@@ -73,6 +74,7 @@ void SlimeManager::SetSlime(int slimeIndex) {
         raycaster->maxFollow = s.maxFollow;
         raycaster->aoe = s.aoe;
         raycaster->sum = s.sum;
+        raycaster->squelch = s.squelch;
     }
     if (slimeRenderer) slimeRenderer->material = s.material;
     if (raycaster) {

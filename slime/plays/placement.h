@@ -2,6 +2,8 @@
 // random sound of a list and the parts of a copied template inside its own subtree.
 #pragma once
 
+#include <cmath>
+
 #include "platform/api.h"
 
 namespace slime {
@@ -32,6 +34,14 @@ inline void play_random(const std::vector<tw::AudioSource*>& sources) {
     if (sources.empty()) return;
     tw::AudioSource* s = sources[static_cast<std::size_t>(tw::Random::range(0, static_cast<int>(sources.size())))];
     if (s) s->play();
+}
+
+/// The same, `gain` times as loud and `pitch` times as high, each pop up to `wander` octaves
+/// higher or lower again at random, so that a row of pops never sounds twice alike.
+inline void play_random(const std::vector<tw::AudioSource*>& sources, float gain, float pitch, float wander) {
+    if (sources.empty()) return;
+    tw::AudioSource* s = sources[static_cast<std::size_t>(tw::Random::range(0, static_cast<int>(sources.size())))];
+    if (s) s->play_varied(gain, pitch * std::exp2(tw::Random::range(-wander, wander)));
 }
 
 }  // namespace slime
