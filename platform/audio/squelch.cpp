@@ -92,8 +92,8 @@ void Squelch::update_control() {
     depth_ += follow * (std::clamp(f.depth, 0.0f, 1.0f) - depth_);
     fingers_ += follow * (static_cast<float>(std::clamp(f.fingers, 0, 4)) - fingers_);
     const float act = activity();
-    const float hands = std::min(fingers_, 1.0f) + 0.7f * std::max(fingers_ - 1.0f, 0.0f);
-    density_ = now_.material.rate * (0.03f + 0.97f * std::pow(act, 1.3f)) * hands * (0.7f + 0.5f * depth_);
+    const float hands = std::min(fingers_, 1.0f) + 0.9f * std::max(fingers_ - 1.0f, 0.0f);
+    density_ = now_.material.rate * (0.02f + 0.98f * std::pow(act, 1.3f)) * hands * (0.7f + 0.5f * depth_);
     bed_level_ = now_.material.bed * std::pow(act, 1.5f) * (0.6f + 0.4f * depth_) * (fingers_ > 1.2f ? 1.3f : 1.0f) *
                  std::min(fingers_, 1.0f);
     bed_filter_.tune(now_.material.band * 0.35f * (0.7f + 0.6f * std::min(act, 1.0f)), std::max(0.7f, now_.material.wet * 0.5f));
@@ -105,6 +105,7 @@ void Squelch::start_tone(Grain& g, float hz, float seconds, float chirp_ratio) {
     g.left = static_cast<int>(seconds * kRateF);
     g.decay = decay_per_frame(seconds * 0.3f);
     g.rise_rate = 1.0f - decay_per_frame(0.0012f);
+    g.noise = xorshift(rng_) | 1u;
 }
 
 void Squelch::start_noise(Grain& g, float hz, float q, float seconds, float attack) {
@@ -118,7 +119,7 @@ void Squelch::start_noise(Grain& g, float hz, float q, float seconds, float atta
 
 void Squelch::start_ring(Grain& g, float hz) {
     // A struck bar's first three modes, each fading at its own speed.
-    constexpr float ratios[3] = {1.0f, 2.756f, 5.404f}, gains[3] = {1.0f, 0.5f, 0.25f}, taus[3] = {0.16f, 0.08f, 0.04f};
+    constexpr float ratios[3] = {1.0f, 2.756f, 5.404f}, gains[3] = {1.0f, 0.5f, 0.25f}, taus[3] = {0.12f, 0.06f, 0.03f};
     for (int m = 0; m < 3; ++m) {
         g.step[m] = std::min(hz * ratios[m], 0.4f * kRateF) / kRateF;
         g.phase[m] = uniform();
@@ -146,11 +147,14 @@ void Squelch::spawn(int offset) {
     const float act = activity();
     // Faster fingers lift the pitch, a deeper press lowers it; each grain wanders up to half an octave.
     const float pitch = (0.85f + 0.35f * std::min(act, 1.2f)) * (1.1f - 0.25f * depth_) * std::exp2(0.5f * (uniform() - 0.5f) * 2.0f);
-    const float length = m.length * (0.6f + 0.8f * uniform());
+    // A quick knead squelches snappier: shorter grains, so that a busy stream stays a row of clicks.
+    const float length = m.length * (0.6f + 0.8f * uniform()) * (1.2f - 0.5f * std::min(act, 1.0f));
     *g = Grain{};
     g->kind = static_cast<Kind>(kind);
     g->offset = offset;
-    float loud = (0.3f + 0.7f * std::pow(act, 0.6f)) * (0.8f + 0.4f * depth_) * (0.55f + 0.45f * uniform());
+    // More fingers bring more grains rather than louder ones, so the hardest knead stays in range.
+    float loud = (0.15f + 0.85f * std::pow(std::min(act, 1.0f), 0.6f)) * (0.8f + 0.4f * depth_) * (0.55f + 0.45f * uniform()) /
+                 std::sqrt(std::max(fingers_ - 1.0f, 1.0f)) * 0.6f;
     switch (g->kind) {
     case Kind::Pop:
         start_tone(*g, m.pitch * pitch, length, 1.8f + 0.8f * uniform());
@@ -158,7 +162,7 @@ void Squelch::spawn(int offset) {
         break;
     case Kind::Smack:
         start_noise(*g, m.band * pitch * (0.8f + 0.4f * uniform()), m.wet, length * 0.6f, 0.0005f);
-        loud *= 0.55f * std::sqrt(m.wet);
+        loud *= 0.45f * std::pow(m.wet, 0.35f);
         break;
     case Kind::Crackle:
         start_noise(*g, std::min(m.band * pitch * (1.5f + 1.5f * uniform()), 9000.0f), 1.4f, 0.002f + 0.004f * uniform(),
@@ -166,12 +170,12 @@ void Squelch::spawn(int offset) {
         loud *= 0.9f;
         break;
     case Kind::Thud:
-        start_noise(*g, m.band * 0.3f * pitch, 0.7f, length * 1.5f, 0.006f);
+        start_noise(*g, m.band * 0.3f * pitch, 0.7f, length * 1.5f, 0.003f);
         loud *= 0.9f;
         break;
     case Kind::Ring:
         start_ring(*g, m.pitch * pitch * 2.0f);
-        loud *= 0.22f;
+        loud *= 0.1f;
         break;
     }
     g->level = loud;
@@ -190,7 +194,8 @@ void Squelch::render_grain(Grain& g, float* left, float* right, int frames) {
         float x = 0;
         switch (g.kind) {
         case Kind::Pop:
-            x = sine_cycle(g.phase[0]);
+            // The bubble's skin breaking: a spit of noise while it rises, then the bubble's tone.
+            x = sine_cycle(g.phase[0]) + 0.6f * (1.0f - rise) * white(g.noise);
             g.phase[0] += g.step[0];
             g.phase[0] -= std::floor(g.phase[0]);
             g.step[0] *= g.chirp;
@@ -229,7 +234,7 @@ void Squelch::render_grain(Grain& g, float* left, float* right, int frames) {
 void Squelch::render_bed(float* left, float* right, int frames) {
     if (bed_level_ < 1e-5f) return;
     for (int i = 0; i < frames; ++i) {
-        const float y = bed_filter_.step(white(bed_noise_)).band * bed_level_ * 0.6f;
+        const float y = bed_filter_.step(white(bed_noise_)).band * bed_level_ * 0.4f;
         left[i] += y;
         right[i] += y;
     }
