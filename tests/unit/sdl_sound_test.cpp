@@ -2,6 +2,7 @@
 // sound driver (no sound card needed).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +117,30 @@ TEST_F(SdlSoundTest, an_unreadable_clip_gives_a_voice_that_is_not_playing) {
     const int voice = audio_->play(broken, false, 1);
     EXPECT_GT(voice, 0);
     EXPECT_FALSE(audio_->playing(voice));
+}
+
+// Counts what the audio thread asked of it; a constant tone, so the mixer has something to pass on.
+class CountingSound : public tw::LiveSound {
+public:
+    void render(float* stereo, int frames) noexcept override {
+        for (int i = 0; i < 2 * frames; ++i) stereo[i] = 0.25f;
+        rendered.fetch_add(frames);
+    }
+    std::atomic<long> rendered{0};
+};
+
+TEST_F(SdlSoundTest, aLiveSoundIsRenderedOnTheAudioThreadUntilItsVoiceStops) {
+    CountingSound sound;
+    const int voice = audio_->play_live(sound, 0.8f);
+    for (int i = 0; i < 200 && sound.rendered.load() < 4096; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(sound.rendered.load(), 4096);
+    EXPECT_TRUE(audio_->playing(voice));
+    audio_->stop(voice);
+    EXPECT_FALSE(audio_->playing(voice));
+    // Once stop returns the mixer holds no reference to the sound: it may go at once.
+    const long after_stop = sound.rendered.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    EXPECT_EQ(sound.rendered.load(), after_stop);
 }
 
 }  // namespace
