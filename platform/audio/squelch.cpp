@@ -227,8 +227,8 @@ void Squelch::render_grain(Grain& g, float* left, float* right, int frames) {
     g.rise = rise;
     g.level = level;
     g.left -= end - start;
-    // Quiet enough to stop early: below -100 dB of full scale.
-    if (g.kind == Kind::Ring && g.gain[0] * level < 1e-5f) g.left = 0;
+    // A ring's tail below -74 dB of full scale is lost under the stream: stop it early, it is the costliest grain.
+    if (g.kind == Kind::Ring && g.gain[0] * level < 2e-4f) g.left = 0;
 }
 
 void Squelch::render_bed(float* left, float* right, int frames) {
