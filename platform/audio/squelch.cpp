@@ -100,7 +100,7 @@ void Squelch::update_control() {
 }
 
 void Squelch::start_tone(Grain& g, float hz, float seconds, float chirp_ratio) {
-    g.step[0] = hz / kRateF;
+    g.step = hz / kRateF;
     g.chirp = std::pow(chirp_ratio, 1.0f / (seconds * kRateF));
     g.left = static_cast<int>(seconds * kRateF);
     g.decay = decay_per_frame(seconds * 0.3f);
@@ -121,13 +121,18 @@ void Squelch::start_ring(Grain& g, float hz) {
     // A struck bar's first three modes, each fading at its own speed.
     constexpr float ratios[3] = {1.0f, 2.756f, 5.404f}, gains[3] = {1.0f, 0.5f, 0.25f}, taus[3] = {0.12f, 0.06f, 0.03f};
     for (int m = 0; m < 3; ++m) {
-        g.step[m] = std::min(hz * ratios[m], 0.4f * kRateF) / kRateF;
-        g.phase[m] = uniform();
-        g.gain[m] = gains[m];
-        g.fade[m] = decay_per_frame(taus[m] * (0.7f + 0.6f * uniform()));
+        const float turn = 2 * kPi * std::min(hz * ratios[m], 0.4f * kRateF) / kRateF;
+        const float start = 2 * kPi * uniform();
+        const float fade = decay_per_frame(taus[m] * (0.7f + 0.6f * uniform()));
+        g.re[m] = gains[m] * std::cos(start);
+        g.im[m] = gains[m] * std::sin(start);
+        g.c[m] = fade * std::cos(turn);
+        g.s[m] = fade * std::sin(turn);
     }
-    g.left = static_cast<int>(0.5f * kRateF);
-    g.decay = 1.0f;
+    // The whole ring fades as well, so that a third of a second in it is 60 dB down and can stop
+    // without a click: rings are the costliest grain, and a long tail only blurs the next ones.
+    g.left = static_cast<int>(0.35f * kRateF);
+    g.decay = decay_per_frame(0.1f);
     g.rise_rate = 1.0f - decay_per_frame(0.0004f);
 }
 
@@ -185,39 +190,13 @@ void Squelch::spawn(int offset) {
     g->right_gain = std::sqrt(pan);
 }
 
-void Squelch::render_grain(Grain& g, float* left, float* right, int frames) {
-    const int start = g.offset;
-    const int end = std::min(frames, start + g.left);
-    g.offset = 0;
+namespace {
+// One grain's frames from `start` to `end`: `tone(rise)` gives each raw sample; the attack,
+// decay and pan are the same for every kind. The kind is chosen once per block, not per sample.
+template <class Grain, class Tone> void envelope(Grain& g, float* left, float* right, int start, int end, Tone&& tone) {
     float rise = g.rise, level = g.level;
     for (int i = start; i < end; ++i) {
-        float x = 0;
-        switch (g.kind) {
-        case Kind::Pop:
-            // The bubble's skin breaking: a spit of noise while it rises, then the bubble's tone.
-            x = sine_cycle(g.phase[0]) + 0.6f * (1.0f - rise) * white(g.noise);
-            g.phase[0] += g.step[0];
-            g.phase[0] -= std::floor(g.phase[0]);
-            g.step[0] *= g.chirp;
-            break;
-        case Kind::Smack:
-            x = g.filter.step(white(g.noise)).band;
-            break;
-        case Kind::Crackle:
-            x = g.filter.step(white(g.noise)).band;
-            break;
-        case Kind::Thud:
-            x = g.filter.step(white(g.noise)).low;
-            break;
-        case Kind::Ring:
-            for (int m = 0; m < 3; ++m) {
-                x += g.gain[m] * sine_cycle(g.phase[m]);
-                g.phase[m] += g.step[m];
-                g.phase[m] -= std::floor(g.phase[m]);
-                g.gain[m] *= g.fade[m];
-            }
-            break;
-        }
+        const float x = tone(rise);
         rise += g.rise_rate * (1.0f - rise);
         level *= g.decay;
         const float y = x * rise * level;
@@ -226,9 +205,48 @@ void Squelch::render_grain(Grain& g, float* left, float* right, int frames) {
     }
     g.rise = rise;
     g.level = level;
+}
+}  // namespace
+
+void Squelch::render_grain(Grain& g, float* left, float* right, int frames) {
+    const int start = g.offset;
+    const int end = std::min(frames, start + g.left);
+    g.offset = 0;
+    switch (g.kind) {
+    case Kind::Pop:
+        envelope(g, left, right, start, end, [&g](float rise) {
+            // The bubble's skin breaking: a spit of noise while it rises, then the bubble's tone.
+            const float x = sine_cycle(g.phase) + 0.6f * (1.0f - rise) * white(g.noise);
+            // A step stays below half a cycle, so one subtraction keeps the phase in 0 .. 1.
+            g.phase += g.step;
+            if (g.phase >= 1.0f) g.phase -= 1.0f;
+            g.step *= g.chirp;
+            return x;
+        });
+        break;
+    case Kind::Smack:
+    case Kind::Crackle:
+        envelope(g, left, right, start, end, [&g](float) { return g.filter.step(white(g.noise)).band; });
+        break;
+    case Kind::Thud:
+        envelope(g, left, right, start, end, [&g](float) { return g.filter.step(white(g.noise)).low; });
+        break;
+    case Kind::Ring:
+        envelope(g, left, right, start, end, [&g](float) {
+            float x = 0;
+            for (int m = 0; m < 3; ++m) {
+                const float re = g.re[m] * g.c[m] - g.im[m] * g.s[m];
+                g.im[m] = g.re[m] * g.s[m] + g.im[m] * g.c[m];
+                g.re[m] = re;
+                x += g.im[m];
+            }
+            return x;
+        });
+        break;
+    }
     g.left -= end - start;
     // A ring's tail below -74 dB of full scale is lost under the stream: stop it early, it is the costliest grain.
-    if (g.kind == Kind::Ring && g.gain[0] * level < 2e-4f) g.left = 0;
+    if (g.kind == Kind::Ring && (std::abs(g.re[0]) + std::abs(g.im[0])) * g.level < 2e-4f) g.left = 0;
 }
 
 void Squelch::render_bed(float* left, float* right, int frames) {

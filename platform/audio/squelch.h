@@ -71,8 +71,10 @@ private:
         int left = 0;        ///< frames still to play; 0 = free
         int offset = 0;      ///< first frame within the current block
         float level = 0, decay = 1, rise = 0, rise_rate = 0;
-        float phase[3] = {}, step[3] = {}, gain[3] = {}, fade[3] = {};
-        float chirp = 1;
+        float phase = 0, step = 0, chirp = 1;  ///< a pop's tone, in cycles
+        /// A ring's partials as turning phasors: each frame rotates (re, im) by (c, s), which also
+        /// carry the partial's decay, so a partial costs four multiplications and no sine.
+        float re[3] = {}, im[3] = {}, c[3] = {}, s[3] = {};
         float left_gain = 0, right_gain = 0;
         Resonator filter;
         std::uint32_t noise = 1;
