@@ -59,9 +59,10 @@ std::vector<float> render_squelch(const tw::GrainMaterial& material, const tw::T
     return out;
 }
 
-void write_wav(const std::filesystem::path& file, const std::vector<float>& stereo) {
+void write_wav(const std::filesystem::path& file, const std::vector<float>& samples, int channels) {
     std::ofstream out(file, std::ios::binary);
-    const auto bytes = static_cast<std::uint32_t>(stereo.size() * 2);
+    const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    const auto ch = static_cast<std::uint16_t>(channels);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     out.write("RIFF", 4);
@@ -69,14 +70,14 @@ void write_wav(const std::filesystem::path& file, const std::vector<float>& ster
     out.write("WAVEfmt ", 8);
     u32(16);
     u16(1);
-    u16(2);
+    u16(ch);
     u32(tw::Squelch::kRate);
-    u32(tw::Squelch::kRate * 4);
-    u16(4);
+    u32(tw::Squelch::kRate * 2 * ch);
+    u16(static_cast<std::uint16_t>(2 * ch));
     u16(16);
     out.write("data", 4);
     u32(bytes);
-    for (float x : stereo) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767))));
+    for (float x : samples) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767))));
 }
 
 }  // namespace test_support

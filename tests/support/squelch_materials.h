@@ -26,7 +26,8 @@ std::vector<NamedMaterial> squelch_materials(const std::filesystem::path& scene_
 std::vector<float> render_squelch(const tw::GrainMaterial& material, const tw::TouchFeel& feel, double seconds,
                                   std::uint32_t seed = 0x5eed);
 
-/// Writes interleaved stereo floats as a 16-bit WAV file (for listening and spectrograms).
-void write_wav(const std::filesystem::path& file, const std::vector<float>& stereo);
+/// Writes interleaved samples of `channels` channels as a 16-bit 44.1 kHz WAV file (for
+/// listening, spectrograms and the mixer's tests).
+void write_wav(const std::filesystem::path& file, const std::vector<float>& samples, int channels = 2);
 
 }  // namespace test_support

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/mixer_audio.h"
+#include "tests/support/squelch_materials.h"
 
 namespace {
 
@@ -18,23 +19,9 @@ namespace fs = std::filesystem;
 
 // A mono 16-bit 44.1 kHz WAV of a soft tone.
 void write_wav(const fs::path& file, double seconds) {
-    const std::uint32_t rate = 44100, samples = static_cast<std::uint32_t>(seconds * rate), bytes = samples * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 100) * 40));
+    std::vector<float> tone(static_cast<std::size_t>(seconds * 44100));
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<float>((i % 100) * 40) / 32767.0f;
+    test_support::write_wav(file, tone, 1);
 }
 
 class SdlSoundTest : public ::testing::Test {
