@@ -18,11 +18,4 @@ void BubbleWrapParent::Reset() {
 
 void BubbleWrapParent::PlayPopSound() { play_random(popSounds, 1.0f, 1.0f, 0.3f); }
 
-BubbleWrapParent* BubbleWrapParent::active_sheet() {
-    for (tw::Component* c : tw::SceneManager::main().components())
-        if (auto* sheet = dynamic_cast<BubbleWrapParent*>(c); sheet && sheet->object().active_in_hierarchy())
-            return sheet;
-    return nullptr;
-}
-
 }  // namespace slime
