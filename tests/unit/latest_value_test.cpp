@@ -2,6 +2,7 @@
 // only ever sees whole values, each newer than the last, never waiting.
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <thread>
 
 #include "platform/audio/latest_value.h"
@@ -14,6 +15,8 @@ struct Numbers {
 };
 
 TEST(LatestValue, theReaderSeesOnlyWholeValuesEachNewerThanTheLast) {
+    // Debian 12's qemu-arm crashes on starting any thread (a bare std::thread does too).
+    if (std::string_view(TWIRL_TEST_EMULATOR).size() > 0) GTEST_SKIP() << "the emulator cannot run a second thread";
     tw::LatestValue<Numbers> value;
     constexpr long kFrames = 200000;
     std::thread writer([&] {
