@@ -44,17 +44,17 @@ float soft_limit(float x) {
 }  // namespace
 
 void GrainMaterial::describe(RecordBuilder<GrainMaterial>& r) {
-    r.field("pops", &GrainMaterial::pops, 0.0f, 1.0f)
-        .field("smacks", &GrainMaterial::smacks, 0.0f, 1.0f)
-        .field("crackles", &GrainMaterial::crackles, 0.0f, 1.0f)
-        .field("thuds", &GrainMaterial::thuds, 0.0f, 1.0f)
-        .field("rings", &GrainMaterial::rings, 0.0f, 1.0f)
-        .field("pitch", &GrainMaterial::pitch, 40.0f, 4000.0f)
-        .field("band", &GrainMaterial::band, 100.0f, 8000.0f)
-        .field("rate", &GrainMaterial::rate, 0.0f, 200.0f)
-        .field("length", &GrainMaterial::length, 0.005f, 0.5f)
-        .field("wet", &GrainMaterial::wet, 0.5f, 20.0f)
-        .field("bed", &GrainMaterial::bed, 0.0f, 1.0f);
+    r.field("pops", &GrainMaterial::pops, Range{0.0, 1.0})
+        .field("smacks", &GrainMaterial::smacks, Range{0.0, 1.0})
+        .field("crackles", &GrainMaterial::crackles, Range{0.0, 1.0})
+        .field("thuds", &GrainMaterial::thuds, Range{0.0, 1.0})
+        .field("rings", &GrainMaterial::rings, Range{0.0, 1.0})
+        .field("pitch", &GrainMaterial::pitch, Range{40.0, 4000.0})
+        .field("band", &GrainMaterial::band, Range{100.0, 8000.0})
+        .field("rate", &GrainMaterial::rate, Range{0.0, 200.0})
+        .field("length", &GrainMaterial::length, Range{0.005, 0.5})
+        .field("wet", &GrainMaterial::wet, Range{0.5, 20.0})
+        .field("bed", &GrainMaterial::bed, Range{0.0, 1.0});
 }
 
 void Squelch::Resonator::tune(float hz, float q) {

@@ -24,13 +24,11 @@ public:
                           }});
         return *this;
     }
-    /// A number that must lie in [lo, hi]; anything else is refused at load.
-    template <class V> RecordBuilder& field(std::string name, V R::*member, V lo, V hi) {
-        fields.push_back({std::move(name), [member, lo, hi](R& r, const nlohmann::json& j, LoadContext& ctx) {
+    /// A number field that only takes values in `range`.
+    template <class V> RecordBuilder& field(std::string name, V R::*member, Range range) {
+        fields.push_back({std::move(name), [member, range](R& r, const nlohmann::json& j, LoadContext& ctx) {
                               const V v = Codec<V>::load(j, ctx);
-                              if (!(v >= lo && v <= hi))
-                                  throw FieldError(Codec<V>::show(v) + " is not between " + Codec<V>::show(lo) + " and " +
-                                                   Codec<V>::show(hi));
+                              range.check(static_cast<double>(v));
                               r.*member = v;
                           }});
         return *this;
