@@ -8,7 +8,7 @@ TWIRL_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcairo2-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libvorbis-dev libpng-dev libimagequant-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev
   fonts-quicksand
 )
 

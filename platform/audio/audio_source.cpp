@@ -17,11 +17,17 @@ AudioBackend& AudioBackend::main() {
 }
 void AudioBackend::set_main(AudioBackend* backend) { g_backend = backend; }
 
-int SilentAudio::play(const AudioClip& clip, bool loop, float) {
+int SilentAudio::play(const AudioClip& clip, bool loop, float, float pitch) {
     const double now = Clock::main().now();
     // Finished voices are forgotten here, so a long run does not pile them up.
     if (paused_at_ < 0) std::erase_if(voices_, [&](const Voice& v) { return now >= v.ends_at; });
-    voices_.push_back({next_, loop ? std::numeric_limits<double>::infinity() : now + clip.seconds, loop});
+    const double seconds = clip.seconds / std::clamp(static_cast<double>(pitch), 0.25, 4.0);
+    voices_.push_back({next_, loop ? std::numeric_limits<double>::infinity() : now + seconds, loop});
+    return next_++;
+}
+
+int SilentAudio::play_live(LiveSound&, float) {
+    voices_.push_back({next_, std::numeric_limits<double>::infinity(), true});
     return next_++;
 }
 
@@ -55,7 +61,21 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
 
 void AudioSource::play() {
     if (voice_) AudioBackend::main().stop(voice_);
+    if (live_) {
+        voice_ = AudioBackend::main().play_live(*live_, volume);
+        return;
+    }
     voice_ = clip ? AudioBackend::main().play(*clip, loop, volume) : 0;
+}
+
+void AudioSource::play_varied(float gain, float pitch) {
+    if (voice_) AudioBackend::main().stop(voice_);
+    voice_ = clip ? AudioBackend::main().play(*clip, loop, std::clamp(volume * gain, 0.0f, 1.0f), pitch) : 0;
+}
+
+void AudioSource::set_live(std::unique_ptr<LiveSound> sound) {
+    stop();
+    live_ = std::move(sound);
 }
 
 void AudioSource::stop() {

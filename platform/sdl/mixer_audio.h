@@ -1,6 +1,8 @@
 // Sound through SDL2_mixer: one mixer channel per playing voice; a long looping
 // tune streams from its file instead (SDL_mixer's one music stream), so that
-// it never sits decoded in memory.
+// it never sits decoded in memory. A live sound plays on a channel of silence
+// whose effect callback renders it on the audio thread; a clip played higher or
+// lower is resampled once per pitch step and kept.
 #pragma once
 
 #include <SDL.h>
@@ -27,20 +29,43 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    int play(const AudioClip& clip, bool loop, float volume) override;
+    int play(const AudioClip& clip, bool loop, float volume, float pitch = 1.0f) override;
+    int play_live(LiveSound& sound, float volume) override;
     void stop(int voice) override;
     bool playing(int voice) const override;
     void set_volume(int voice, float volume) override;
     void pause_all(bool paused) override;
 
+    /// Pitches are rounded to steps of this many per octave (each step a resampled copy).
+    static constexpr int kPitchSteps = 24;
+
 private:
+    /// What the effect callback of a channel renders; fixed at open, so the callback allocates nothing.
+    struct LiveSlot {
+        LiveSound* sound = nullptr;
+        const MixerAudio* mixer = nullptr;
+    };
+    struct Pitched {
+        std::vector<Uint8> pcm;
+        Mix_Chunk* chunk = nullptr;
+    };
+
     MixerAudio() = default;
+    static void render_live(int channel, void* stream, int bytes, void* slot);
     Mix_Chunk* chunk(const AudioClip& clip);
+    Mix_Chunk* pitched(const AudioClip& clip, int step);
+    int start(Mix_Chunk* c, bool loop, float volume, int voice);
     int channel_of(int voice) const;
     bool stream(const AudioClip& clip, int voice, float volume);
     void stop_stream();
 
     std::map<std::string, Mix_Chunk*> chunks_;  ///< by clip file
+    std::map<std::pair<std::string, int>, Pitched> pitched_;  ///< by clip file and pitch step
+    std::vector<LiveSlot> live_;                ///< per channel
+    std::vector<Uint8> silence_;                ///< what a live voice's channel plays under its effect
+    Mix_Chunk* silent_ = nullptr;
+    SDL_AudioFormat format_ = AUDIO_S16SYS;     ///< the device's, as opened
+    int device_channels_ = 2;
     std::vector<int> owner_;                    ///< the voice that last started on each channel
     Mix_Music* music_ = nullptr;                ///< the streaming tune, if any
     int music_voice_ = 0;

@@ -33,6 +33,8 @@ std::string show(tw::Vec3 v) {
 
 void Raycaster::start() {
     tw::Clock::main().set_target_frame_rate(60);
+    // The loop is made as it plays, from grains that follow the fingers.
+    if (auto* loop = source(loopReleaseSounds, 0)) loop->set_live(std::make_unique<tw::Squelch>());
     if (slimeSoundSlider) slimeSoundSlider->on_value_changed.targets.push_back({this, "ChangeSlimeVolume"});
 }
 
@@ -77,17 +79,34 @@ void Raycaster::DragDrop() {
     }
 }
 
-bool Raycaster::press_at(tw::Vec2 screen) {
+bool Raycaster::press_at(tw::Vec2 screen, int finger) {
     tw::RaycastHit hit;
     if (!tw::Physics::main().raycast(tw::Projection::main().screen_ray(screen), hit)) return false;
     auto* body = hit.object->get<Jellyfier>();
     if (!body) return false;
     body->ApplyPressureToPoint(hit.point, pressure, targetElevation, followFactor, maxFollow, aoe, sum);
+    feel_.finger(finger, screen);
+    // The dent changes slowly against the sound's own smoothing; every fourth frame is enough.
+    if (frame_ % 4 == 0) dent_ = std::max(dent_, body->largest_displacement());
     if (!playingSound) {
+        feed_squelch();
         if (auto* loop = source(loopReleaseSounds, 0)) loop->play();
         playingSound = true;
     }
     return true;
+}
+
+void Raycaster::feed_squelch() {
+    auto* loop = source(loopReleaseSounds, 0);
+    if (auto* live = loop ? dynamic_cast<tw::Squelch*>(loop->live()) : nullptr) live->set(squelch, feel_.end(dent_));
+}
+
+void Raycaster::release_sound() {
+    // A hard press lets go with a louder, deeper plop.
+    const float hard = feel_.deepest();
+    auto* release = source(loopReleaseSounds, 1);
+    if (release && release->clip) release->play_varied(0.45f + 0.55f * hard, 1.12f - 0.24f * hard);
+    feel_.lift();
 }
 
 void Raycaster::press_step() {
@@ -96,22 +115,24 @@ void Raycaster::press_step() {
     if (GameController::mode() != GameState::GAME) {
         if (loop) loop->stop();
         playingSound = false;
+        feel_.lift();
         return;
     }
+    feel_.begin(static_cast<float>(tw::Clock::main().delta()));
+    if (++frame_ % 4 == 0) dent_ = 0;
     if (in.touch_count() >= 2) {
         // Read afresh each time round: a press may not change the touches, but the count is the engine's.
-        for (int i = 0; i < in.touch_count(); ++i) press_at(in.touch(i).position);
-        return;
+        for (int i = 0; i < in.touch_count(); ++i) press_at(in.touch(i).position, in.touch(i).finger);
+        return feed_squelch();
     }
     if (in.touch_count() == 1 || in.held()) {
         // A lone touch is the pointer, whichever finger it is.
-        press_at(in.touch_count() == 1 ? in.touch(0).position : in.pointer_position());
-        return;
+        press_at(in.touch_count() == 1 ? in.touch(0).position : in.pointer_position(), in.touch_count() == 1 ? in.touch(0).finger : -1);
+        return feed_squelch();
     }
     if (playingSound) {
         if (loop) loop->stop();
-        auto* release = source(loopReleaseSounds, 1);
-        if (release && release->clip) release->play();
+        release_sound();
         playingSound = false;
     }
 }

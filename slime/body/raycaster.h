@@ -5,8 +5,10 @@
 
 #include <vector>
 
+#include "platform/audio/squelch.h"
 #include "platform/scene/component.h"
 #include "platform/scenefile/registry.h"
+#include "squelch_feel.h"
 
 namespace tw {
 class AudioSource;
@@ -34,6 +36,7 @@ public:
     tw::Vec3 screenPosition;           ///< the dragged body's screen point and depth when grabbed
     bool isMouseDrag = false;
     tw::Vec3 offset;                   ///< the dragged body's position minus the grab point, world units
+    tw::GrainMaterial squelch;         ///< how the chosen slime squelches under the fingers (set by the catalogue)
 
     void DragDrop();
     void ChangeSlimeVolume();
@@ -48,7 +51,12 @@ public:
 
 private:
     void press_step();
-    bool press_at(tw::Vec2 screen);
+    bool press_at(tw::Vec2 screen, int finger);
+    void feed_squelch();
+    void release_sound();
+    SquelchFeel feel_;  // the fingers' speed and depth, handed to the loop's live squelch
+    float dent_ = 0;    // the pressed slime's largest dent, sampled every few frames
+    int frame_ = 0;
     tw::Handle<Jellyfier> dragged_;  // the body being dragged; reads null if it is removed mid-drag
 };
 

@@ -25,7 +25,8 @@ void Slime::describe(tw::RecordBuilder<Slime>& r) {
         .field("aoe", &Slime::aoe, limits::kAoe)
         .field("sum", &Slime::sum, limits::kSum)
         .field("loop", &Slime::loop)
-        .field("release", &Slime::release);
+        .field("release", &Slime::release)
+        .field("squelch", &Slime::squelch);
 }
 
 void SlimeButton::Configure(const tw::Sprite* slimeSprite) {
@@ -119,6 +120,7 @@ void SlimeManager::apply(const Slime& s) {
         raycaster->maxFollow = s.maxFollow;
         raycaster->aoe = s.aoe;
         raycaster->sum = s.sum;
+        raycaster->squelch = s.squelch;
     }
     if (slimeRenderer) slimeRenderer->material = s.material;
     if (raycaster) {

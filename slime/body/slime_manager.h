@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/squelch.h"
 #include "platform/mesh/material.h"
 #include "platform/scene/component.h"
 #include "platform/scenefile/record.h"
@@ -32,6 +33,7 @@ struct Slime {
     float pressure = 0, targetElevation = 0, follow = 0, maxFollow = 0, aoe = 0, sum = 0;
     const tw::AudioClip* loop = nullptr;
     const tw::AudioClip* release = nullptr;  ///< may be absent
+    tw::GrainMaterial squelch;               ///< the grains of its live squelch
 
     static void describe(tw::RecordBuilder<Slime>& r);
 };

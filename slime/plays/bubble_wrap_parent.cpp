@@ -16,6 +16,6 @@ void BubbleWrapParent::Reset() {
         if (auto* bubble = object().child(i)->get<BubbleWrap>()) bubble->Reset();
 }
 
-void BubbleWrapParent::PlayPopSound() { play_random(popSounds); }
+void BubbleWrapParent::PlayPopSound() { play_random(popSounds, 1.0f, 1.0f, 0.3f); }
 
 }  // namespace slime

@@ -2,6 +2,9 @@
 // random sound of a list and the parts of a copied template inside its own subtree.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
 #include "platform/api.h"
 
 namespace slime {
@@ -32,6 +35,21 @@ inline void play_random(const std::vector<tw::AudioSource*>& sources) {
     if (sources.empty()) return;
     tw::AudioSource* s = sources[static_cast<std::size_t>(tw::Random::range(0, static_cast<int>(sources.size())))];
     if (s) s->play();
+}
+
+/// The same, `gain` times as loud and `pitch` times as high, each pop up to `wander` octaves
+/// higher or lower again at random, so that a row of pops never sounds twice alike.
+inline void play_random(const std::vector<tw::AudioSource*>& sources, float gain, float pitch, float wander) {
+    if (sources.empty()) return;
+    tw::AudioSource* s = sources[static_cast<std::size_t>(tw::Random::range(0, static_cast<int>(sources.size())))];
+    if (!s) return;
+    // A generator of its own: drawing from the game's would shift every later random choice.
+    static std::uint32_t state = 0x2545f491u;
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    const float u = static_cast<float>(state >> 8) / 16777216.0f;
+    s->play_varied(gain, pitch * std::exp2(wander * (2 * u - 1)));
 }
 
 }  // namespace slime

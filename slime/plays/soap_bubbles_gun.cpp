@@ -36,6 +36,6 @@ void SoapBubblesGun::ShootBubble() {
     bubble.set_active(true);
 }
 
-void SoapBubblesGun::PlayPopSound() { play_random(popSounds); }
+void SoapBubblesGun::PlayPopSound() { play_random(popSounds, 1.0f, 1.0f, 0.3f); }
 
 }  // namespace slime

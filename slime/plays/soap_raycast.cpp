@@ -1,10 +1,18 @@
 #include "soap_raycast.h"
 
+#include <algorithm>
+
+#include "particle_sound.h"
 #include "platform/physics/physics.h"
 #include "platform/render/projection.h"
 #include "soap_bar.h"
 
 namespace slime {
+
+namespace {
+// Canvas pixels a second of a brisk scribble.
+constexpr float kFastStroke = 3000;
+}  // namespace
 
 void SoapRaycast::describe(tw::TypeBuilder<SoapRaycast>& t) {
     t.field("soapParticles", &SoapRaycast::soapParticles, "the shavings effect")
@@ -41,6 +49,9 @@ void SoapRaycast::ManageRaycasting() {
     const float d = tw::length(actualPos - previousPos);
     if (d >= emissionThreshold) {
         if (!emitting) soapParticles->play();
+        // The shavings' ticks follow the stroke: a quick scribble lands loud and bright.
+        if (auto* ticks = soapParticles->object().get<ParticleSound>())
+            ticks->strength = std::clamp(d / static_cast<float>(std::max(tw::Clock::main().delta(), 1e-3)) / kFastStroke, 0.0f, 1.0f);
         emitting = true;
         // The bar shows the stroke (beyond the shavings): a groove and, in time, a carved-down top.
         if (auto* bar = hit.object ? hit.object->get_in_parent<SoapBar>() : nullptr) {

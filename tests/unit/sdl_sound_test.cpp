@@ -2,6 +2,7 @@
 // sound driver (no sound card needed).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/mixer_audio.h"
+#include "tests/support/squelch_materials.h"
 
 namespace {
 
@@ -17,23 +19,9 @@ namespace fs = std::filesystem;
 
 // A mono 16-bit 44.1 kHz WAV of a soft tone.
 void write_wav(const fs::path& file, double seconds) {
-    const std::uint32_t rate = 44100, samples = static_cast<std::uint32_t>(seconds * rate), bytes = samples * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 100) * 40));
+    std::vector<float> tone(static_cast<std::size_t>(seconds * 44100));
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<float>((i % 100) * 40) / 32767.0f;
+    test_support::write_wav(file, tone, 1);
 }
 
 class SdlSoundTest : public ::testing::Test {
@@ -116,6 +104,30 @@ TEST_F(SdlSoundTest, an_unreadable_clip_gives_a_voice_that_is_not_playing) {
     const int voice = audio_->play(broken, false, 1);
     EXPECT_GT(voice, 0);
     EXPECT_FALSE(audio_->playing(voice));
+}
+
+// Counts what the audio thread asked of it; a constant tone, so the mixer has something to pass on.
+class CountingSound : public tw::LiveSound {
+public:
+    void render(float* stereo, int frames) noexcept override {
+        for (int i = 0; i < 2 * frames; ++i) stereo[i] = 0.25f;
+        rendered.fetch_add(frames);
+    }
+    std::atomic<long> rendered{0};
+};
+
+TEST_F(SdlSoundTest, aLiveSoundIsRenderedOnTheAudioThreadUntilItsVoiceStops) {
+    CountingSound sound;
+    const int voice = audio_->play_live(sound, 0.8f);
+    for (int i = 0; i < 200 && sound.rendered.load() < 4096; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(sound.rendered.load(), 4096);
+    EXPECT_TRUE(audio_->playing(voice));
+    audio_->stop(voice);
+    EXPECT_FALSE(audio_->playing(voice));
+    // Once stop returns the mixer holds no reference to the sound: it may go at once.
+    const long after_stop = sound.rendered.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    EXPECT_EQ(sound.rendered.load(), after_stop);
 }
 
 }  // namespace

@@ -16,14 +16,6 @@ namespace {
 constexpr double kTau = 2.0 * std::numbers::pi;
 constexpr double kLoopSeconds = 10.0;
 
-long at(double seconds) { return static_cast<long>(frames_in(seconds)); }
-
-Signal white(std::size_t frames, Rng& rng) {
-    Signal out(frames);
-    for (float& x : out) x = rng.bipolar();
-    return out;
-}
-
 // A slow periodic wobble in 0..1 made of sines that fit the loop a whole number of times.
 double wobble(std::size_t i, std::size_t n, double phase, std::initializer_list<int> cycles) {
     const double u = static_cast<double>(i) / n;
@@ -55,7 +47,7 @@ Signal sweep(double f0, double f1, double seconds, float velocity, double warble
 template <class Shape>
 void add_bed(Mix& mix, Rng& rng, float gain, float reverb, Shape&& shape) {
     for (int side = 0; side < 2; ++side) {
-        Signal bed = white(mix.frames(), rng);
+        Signal bed = white_noise(mix.frames(), rng);
         process_loop(bed, [&](float x, std::size_t i) { return shape(x, i, side); });
         mix.place(bed, 0, gain, side == 0 ? -1.0f : 1.0f, reverb);
     }
@@ -81,12 +73,12 @@ Sound rain() {
     for (int k = 0; k < 700; ++k) {
         const double f = rng.range(2200, 5500);
         mix.place(sweep(f, f * 1.25, rng.range(0.006, 0.016), static_cast<float>(rng.range(0.05, 0.3))),
-                  at(rng.range(0, kLoopSeconds)), 0.5f, static_cast<float>(rng.range(-0.9, 0.9)), 0.3f);
+                  frame_at(rng.range(0, kLoopSeconds)), 0.5f, static_cast<float>(rng.range(-0.9, 0.9)), 0.3f);
     }
     for (int k = 0; k < 40; ++k) {
         const double f = rng.range(700, 1400);
         mix.place(blip(f, f * 1.6, rng.range(0.02, 0.04), static_cast<float>(rng.range(0.15, 0.4))),
-                  at(rng.range(0, kLoopSeconds)), 0.4f, static_cast<float>(rng.range(-0.7, 0.7)), 0.3f);
+                  frame_at(rng.range(0, kLoopSeconds)), 0.4f, static_cast<float>(rng.range(-0.7, 0.7)), 0.3f);
     }
     return finish(mix, Space{.room = {0.5, 0.5}, .reverb = 0.25});
 }
@@ -105,7 +97,7 @@ Sound waves() {
             const double rise = t < 1.6 ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / 1.6) : 1.0;
             wave[i] = static_cast<float>(rise * std::exp(-std::max(0.0, t - 1.6) / 1.1));
         }
-        add(swell, wave, at(start), 1.0f, true);
+        add(swell, wave, frame_at(start), 1.0f, true);
     }
     Svf surf[2], fizz[2] = {Svf(3500, 0.5), Svf(3500, 0.5)};
     add_bed(mix, rng, 0.6f, 0.15f, [&](float x, std::size_t i, int side) {
@@ -130,18 +122,18 @@ Sound birds() {
         const int count = 3 + static_cast<int>(rng.range(0, 3));
         const double top = rng.range(3800, 4800);
         for (int k = 0; k < count; ++k)
-            mix.place(sweep(top, top * 0.7, 0.055, 0.7f), at(when + 0.09 * k), 0.6f, p, 0.35f);
+            mix.place(sweep(top, top * 0.7, 0.055, 0.7f), frame_at(when + 0.09 * k), 0.6f, p, 0.35f);
     }
     // Whistles: a rising and a falling note, like a question and its answer.
     for (double when : {1.6, 7.1}) {
         const float p = pan();
         const double base = rng.range(2000, 2600);
-        mix.place(sweep(base, base * 1.5, 0.16, 0.6f), at(when), 0.6f, p, 0.4f);
-        mix.place(sweep(base * 1.45, base * 1.1, 0.2, 0.55f), at(when + 0.22), 0.6f, p, 0.4f);
+        mix.place(sweep(base, base * 1.5, 0.16, 0.6f), frame_at(when), 0.6f, p, 0.4f);
+        mix.place(sweep(base * 1.45, base * 1.1, 0.2, 0.55f), frame_at(when + 0.22), 0.6f, p, 0.4f);
     }
     // A distant trill.
     for (double when : {4.6, 9.3})
-        mix.place(sweep(3600, 3300, 0.45, 0.35f, 28.0, 350.0), at(when), 0.5f, pan(), 0.6f);
+        mix.place(sweep(3600, 3300, 0.45, 0.35f, 28.0, 350.0), frame_at(when), 0.5f, pan(), 0.6f);
     return finish(mix, Space{.room = {0.7, 0.4}, .reverb = 0.3});
 }
 
@@ -178,11 +170,11 @@ Sound fire() {
         const auto level = static_cast<float>(0.05 + 0.6 * u * u * u);
         Signal crackle = noise_band(0.006, rng.range(1500, 5000), 1.2, rng);
         process(crackle, [](float x, std::size_t i) { return x * strike(i / double(kRate), 0.0002, 0.0012); });
-        mix.place(crackle, at(rng.range(0, kLoopSeconds)), 3.0f * level, static_cast<float>(rng.range(-0.6, 0.6)),
+        mix.place(crackle, frame_at(rng.range(0, kLoopSeconds)), 3.0f * level, static_cast<float>(rng.range(-0.6, 0.6)),
                   0.2f);
     }
     for (int k = 0; k < 7; ++k)
-        mix.place(blip(rng.range(300, 500), rng.range(150, 250), 0.05, 0.6f), at(rng.range(0, kLoopSeconds)), 0.5f,
+        mix.place(blip(rng.range(300, 500), rng.range(150, 250), 0.05, 0.6f), frame_at(rng.range(0, kLoopSeconds)), 0.5f,
                   static_cast<float>(rng.range(-0.5, 0.5)), 0.2f);
     return finish(mix, Space{.room = {0.4, 0.5}, .reverb = 0.15});
 }
@@ -206,7 +198,7 @@ Sound night() {
         for (int k = 0; k < c.chirps; ++k) {
             const double start = offset + k * period + rng.range(-0.01, 0.01);
             for (int p = 0; p < c.pulses; ++p)
-                mix.place(sweep(c.hz, c.hz * 0.98, 0.014, 1.0f), at(start + 0.026 * p), c.level, c.pan, c.reverb);
+                mix.place(sweep(c.hz, c.hz * 0.98, 0.014, 1.0f), frame_at(start + 0.026 * p), c.level, c.pan, c.reverb);
         }
     }
     return finish(mix, Space{.room = {0.7, 0.5}, .reverb = 0.3});

@@ -5,6 +5,14 @@
 
 namespace baker::sounds {
 
+long frame_at(double seconds) { return static_cast<long>(frames_in(seconds)); }
+
+Signal white_noise(std::size_t frames, Rng& rng) {
+    Signal out(frames);
+    for (float& x : out) x = rng.bipolar();
+    return out;
+}
+
 namespace {
 constexpr double kTau = 2.0 * std::numbers::pi;
 }

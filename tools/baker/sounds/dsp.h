@@ -9,6 +9,12 @@
 
 namespace baker::sounds {
 
+/// The frame at `seconds`, as a signed offset for placing sounds.
+long frame_at(double seconds);
+
+/// `frames` of white noise, uniform in -1 .. 1.
+Signal white_noise(std::size_t frames, Rng& rng);
+
 /// Frequency of a MIDI note number (69 = A4 = 440 Hz); fractions bend the pitch.
 double midi_hz(double midi);
 

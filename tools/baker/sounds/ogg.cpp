@@ -20,9 +20,9 @@ struct Encoder {
     ogg_stream_state stream;
     bool ready = false;
 
-    Encoder(int channels) {
+    Encoder(int channels, float quality) {
         vorbis_info_init(&info);
-        if (vorbis_encode_init_vbr(&info, channels, kRate, kOggQuality) != 0) {
+        if (vorbis_encode_init_vbr(&info, channels, kRate, quality) != 0) {
             vorbis_info_clear(&info);
             throw std::runtime_error("baker: the Vorbis encoder refused the sound");
         }
@@ -74,10 +74,10 @@ void drain(Encoder& e, std::string& out) {
 
 }  // namespace
 
-void write_ogg(const std::filesystem::path& path, const Sound& sound) {
+void write_ogg(const std::filesystem::path& path, const Sound& sound, float quality) {
     const int channels = static_cast<int>(sound.channels.size());
     if (channels == 0) throw std::runtime_error("baker: no channels to save in " + path.string());
-    Encoder e(channels);
+    Encoder e(channels, quality);
     std::string out;
     write_headers(e, out);
     constexpr std::size_t kChunk = 4096;

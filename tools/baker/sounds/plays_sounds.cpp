@@ -16,14 +16,6 @@ namespace {
 constexpr double kTau = 2.0 * std::numbers::pi;
 constexpr double kLoopSeconds = 10.0;
 
-long at(double seconds) { return static_cast<long>(frames_in(seconds)); }
-
-Signal white(std::size_t frames, Rng& rng) {
-    Signal out(frames);
-    for (float& x : out) x = rng.bipolar();
-    return out;
-}
-
 // Water over stones: a bright rushing bed that wavers a whole number of times a
 // loop, and hundreds of little bubbly blips rising out of it.
 Sound stream() {
@@ -31,7 +23,7 @@ Sound stream() {
     Mix mix(frames_in(kLoopSeconds), 2, true);
     const std::size_t n = mix.frames();
     for (int side = 0; side < 2; ++side) {
-        Signal bed = white(n, rng);
+        Signal bed = white_noise(n, rng);
         Svf rush;
         OnePole soft(5000.0);
         process_loop(bed, [&](float x, std::size_t i) {
@@ -45,7 +37,7 @@ Sound stream() {
     for (int k = 0; k < 420; ++k) {
         const double f = rng.range(500, 1500);
         mix.place(blip(f, f * rng.range(1.6, 2.6), rng.range(0.02, 0.05), static_cast<float>(rng.range(0.1, 0.45))),
-                  at(rng.range(0, kLoopSeconds)), 0.35f, static_cast<float>(rng.range(-0.8, 0.8)), 0.25f);
+                  frame_at(rng.range(0, kLoopSeconds)), 0.35f, static_cast<float>(rng.range(-0.8, 0.8)), 0.25f);
     }
     Sound sound = mix.render(Space{.room = {0.5, 0.5}, .reverb = 0.2});
     finish_loop_at_loudness(sound, -24.0, -4.0);
@@ -64,11 +56,11 @@ Sound music_box_lullaby() {
     const Note tune[] = {{0, 76}, {1, 79}, {2, 84}, {3, 83}, {4, 79}, {5, 76}, {6, 77}, {7, 81},
                          {8, 84}, {9, 83}, {10, 79}, {11, 74}};
     const Note bass[] = {{0, 60}, {3, 55}, {6, 53}, {9, 55}};
-    for (const Note& note : tune) mix.place(music_box(midi_hz(note.midi), 0.8f), at(note.beat * beat), 0.55f, 0.25f, 0.35f);
+    for (const Note& note : tune) mix.place(music_box(midi_hz(note.midi), 0.8f), frame_at(note.beat * beat), 0.55f, 0.25f, 0.35f);
     for (const Note& note : bass) {
-        mix.place(music_box(midi_hz(note.midi), 0.6f), at(note.beat * beat), 0.45f, -0.3f, 0.35f);
-        mix.place(music_box(midi_hz(note.midi + 7), 0.4f), at((note.beat + 1) * beat), 0.3f, -0.2f, 0.35f);
-        mix.place(music_box(midi_hz(note.midi + 12), 0.4f), at((note.beat + 2) * beat), 0.3f, -0.1f, 0.35f);
+        mix.place(music_box(midi_hz(note.midi), 0.6f), frame_at(note.beat * beat), 0.45f, -0.3f, 0.35f);
+        mix.place(music_box(midi_hz(note.midi + 7), 0.4f), frame_at((note.beat + 1) * beat), 0.3f, -0.2f, 0.35f);
+        mix.place(music_box(midi_hz(note.midi + 12), 0.4f), frame_at((note.beat + 2) * beat), 0.3f, -0.1f, 0.35f);
     }
     Sound sound = mix.render(Space{.room = {0.6, 0.4}, .reverb = 0.35});
     finish_loop_at_loudness(sound, -22.0, -4.0);
@@ -79,7 +71,7 @@ Sound music_box_lullaby() {
 Sound wrap_pop_at(double hz, double ring_hz, std::uint64_t seed) {
     Rng rng(seed);
     Mix mix(frames_in(0.12), 1, false);
-    Signal snap = white(frames_in(0.03), rng);
+    Signal snap = white_noise(frames_in(0.03), rng);
     Svf band(hz, 1.1);
     OnePole soft(6500.0);
     process(snap, [&](float x, std::size_t i) {
@@ -97,7 +89,7 @@ Sound wrap_pop_at(double hz, double ring_hz, std::uint64_t seed) {
 Sound shaving_tick(double hz, std::uint64_t seed) {
     Rng rng(seed);
     Mix mix(frames_in(0.08), 1, false);
-    Signal tick = white(frames_in(0.012), rng);
+    Signal tick = white_noise(frames_in(0.012), rng);
     Svf band(hz, 1.4);
     process(tick, [&](float x, std::size_t i) { return band.step(x).band * strike(i / double(kRate), 0.0005, 0.003); });
     mix.place(tick, 0, 1.0f, 0, 0.1f);
@@ -110,8 +102,8 @@ Sound shaving_tick(double hz, std::uint64_t seed) {
 
 std::vector<Recipe> plays_recipes() {
     return {
-        {"Ambient_Stream", stream},
-        {"Ambient_MusicBox", music_box_lullaby},
+        {"Ambient_Stream", stream, 0.0f},
+        {"Ambient_MusicBox", music_box_lullaby, 0.0f},
         {"Wrap_Pop2", [] { return wrap_pop_at(1900.0, 1450.0, 81); }},
         {"Wrap_Pop3", [] { return wrap_pop_at(2800.0, 2100.0, 82); }},
         {"Wrap_Pop4", [] { return wrap_pop_at(1500.0, 1150.0, 83); }},

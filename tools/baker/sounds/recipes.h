@@ -13,6 +13,8 @@ namespace baker::sounds {
 struct Recipe {
     std::string name;
     std::function<Sound()> make;
+    /// Vorbis quality (-0.1 .. 1); below 0, its family's (see bake_sounds.cpp).
+    float quality = -1;
 };
 
 std::vector<Recipe> interface_recipes();  ///< button clicks, pop-up chime, contest jingles

@@ -14,14 +14,6 @@ namespace {
 
 constexpr double kTau = 2.0 * std::numbers::pi;
 
-long at(double seconds) { return static_cast<long>(frames_in(seconds)); }
-
-Signal white(std::size_t frames, Rng& rng) {
-    Signal out(frames);
-    for (float& x : out) x = rng.bipolar();
-    return out;
-}
-
 // Smoothly varying random level, a new value every `grain` seconds: the grit of a scrape.
 Signal grit(double seconds, double grain, Rng& rng) {
     Signal out(frames_in(seconds));
@@ -44,7 +36,7 @@ Sound squish_loop() {
     Rng rng(51);
     const std::size_t n = frames_in(2.0);
     Mix mix(n, 1, true);
-    Signal goo = white(n, rng);
+    Signal goo = white_noise(n, rng);
     Svf band;
     OnePole soft(1200.0);
     process_loop(goo, [&](float x, std::size_t i) {
@@ -58,7 +50,7 @@ Sound squish_loop() {
         const double when = (i % 2 == 0 ? 0.5 : 1.5) + rng.range(-0.35, 0.35);
         const double from = rng.range(140, 260);
         const auto velocity = static_cast<float>(rng.range(0.4, 0.8));
-        mix.place(blip(from, from * rng.range(1.8, 2.6), rng.range(0.05, 0.09), velocity), at(when), 0.5f, 0, 0.2f);
+        mix.place(blip(from, from * rng.range(1.8, 2.6), rng.range(0.05, 0.09), velocity), frame_at(when), 0.5f, 0, 0.2f);
     }
     Sound sound = mix.render(Space{.room = {0.3, 0.6}, .reverb = 0.2});
     finish_loop(sound, -4.0);
@@ -69,7 +61,7 @@ Sound slime_release() {
     Rng rng(52);
     Mix mix(frames_in(0.45), 1, false);
     // The goo peeling off: a short squelch falling in pitch ...
-    Signal squelch = white(frames_in(0.09), rng);
+    Signal squelch = white_noise(frames_in(0.09), rng);
     Svf band;
     process(squelch, [&](float x, std::size_t i) {
         const double t = static_cast<double>(i) / kRate;
@@ -78,8 +70,8 @@ Sound slime_release() {
     });
     mix.place(squelch, 0, 1.2f, 0, 0.2f);
     // ... then the plop: a rising bubble over a low thump.
-    mix.place(blip(170, 520, 0.13, 1.0f), at(0.06), 0.9f, 0, 0.25f);
-    mix.place(blip(120, 70, 0.1, 0.8f), at(0.06), 0.6f);
+    mix.place(blip(170, 520, 0.13, 1.0f), frame_at(0.06), 0.9f, 0, 0.25f);
+    mix.place(blip(120, 70, 0.1, 0.8f), frame_at(0.06), 0.6f);
     Sound sound = mix.render(Space{.room = {0.3, 0.5}, .reverb = 0.2});
     finish_one_shot(sound, -3.0, 0.002, 0.12);
     return sound;
@@ -88,7 +80,7 @@ Sound slime_release() {
 Sound bubble_pop(double from_hz, double seconds, std::uint64_t seed) {
     Rng rng(seed);
     Mix mix(frames_in(seconds + 0.06), 1, false);
-    Signal puff = white(frames_in(0.006), rng);
+    Signal puff = white_noise(frames_in(0.006), rng);
     Svf air(5000.0, 0.7);
     process(puff, [&](float x, std::size_t i) { return air.step(x).band * strike(i / double(kRate), 0.0005, 0.0015); });
     mix.place(puff, 0, 0.4f);
@@ -102,7 +94,7 @@ Sound bubble_pop(double from_hz, double seconds, std::uint64_t seed) {
 Sound wrap_pop() {
     Rng rng(54);
     Mix mix(frames_in(0.12), 1, false);
-    Signal snap = white(frames_in(0.03), rng);
+    Signal snap = white_noise(frames_in(0.03), rng);
     Svf band(2300.0, 1.0);
     OnePole soft(6000.0);
     process(snap, [&](float x, std::size_t i) {
@@ -121,7 +113,7 @@ Sound soap_cut() {
     Rng rng(55);
     const double length = 0.6;
     Mix mix(frames_in(length), 1, false);
-    Signal scrape = white(frames_in(length), rng);
+    Signal scrape = white_noise(frames_in(length), rng);
     const Signal texture = grit(length, 0.011, rng);
     Svf band;
     OnePole body(500.0), soft1(4500.0), soft2(4500.0);

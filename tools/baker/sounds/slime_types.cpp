@@ -15,8 +15,6 @@ namespace {
 
 constexpr double kTau = 2.0 * std::numbers::pi;
 
-long frame_at(double seconds) { return static_cast<long>(frames_in(seconds)); }
-
 struct Goo {
     const char* name;
     std::uint64_t seed;
@@ -43,19 +41,13 @@ constexpr Goo kGoos[] = {
     {"Galaxy", 80, 200, 540, 4.0, 10, 120, 0, 0.1, 140, 4.0},
 };
 
-Signal noise(std::size_t frames, Rng& rng) {
-    Signal out(frames);
-    for (float& x : out) x = rng.bipolar();
-    return out;
-}
-
 // Two squeezes a loop: a band of noise that opens with each squeeze, bubbles near the peaks,
 // clicks for beads and a breath of air for the soft types.
 Sound loop_of(const Goo& g) {
     Rng rng(g.seed);
     const std::size_t n = frames_in(2.0);
     Mix mix(n, 1, true);
-    Signal goo = noise(n, rng);
+    Signal goo = white_noise(n, rng);
     Svf band;
     OnePole soft(1400.0), breath(5000.0);
     process_loop(goo, [&](float x, std::size_t i) {
@@ -74,7 +66,7 @@ Sound loop_of(const Goo& g) {
                   0.2f);
     }
     for (int i = 0; i < g.crackles; ++i) {
-        Signal click = noise(frames_in(0.004), rng);
+        Signal click = white_noise(frames_in(0.004), rng);
         Svf bright(rng.range(2500, 5200), 1.5);
         process(click, [&](float x, std::size_t k) { return bright.step(x).band * strike(k / double(kRate), 0.0002, 0.001); });
         mix.place(click, frame_at(rng.range(0.0, 1.99)), static_cast<float>(rng.range(0.5, 1.1)), 0, 0.1f);
@@ -88,7 +80,7 @@ Sound loop_of(const Goo& g) {
 Sound release_of(const Goo& g) {
     Rng rng(g.seed + 100);
     Mix mix(frames_in(0.45), 1, false);
-    Signal squelch = noise(frames_in(0.09), rng);
+    Signal squelch = white_noise(frames_in(0.09), rng);
     Svf band;
     process(squelch, [&](float x, std::size_t i) {
         const double t = static_cast<double>(i) / kRate;
