@@ -18,8 +18,10 @@ public:
     float underside = 0.3f, puff = 0.6f;
     int points = 5;
     float dent = 0.35f;
+    bool geodesic = false;
+    int detail = 4;
 
-    BlobShape shape() const { return {outline, rings, segments, size, underside, puff, points, dent}; }
+    BlobShape shape() const { return {outline, rings, segments, size, underside, puff, points, dent, geodesic, detail}; }
 
     /// The object's own mesh (built on first use).
     Mesh& mesh();
@@ -30,7 +32,8 @@ public:
     /// A copy builds its own mesh from the same shape.
     MeshFilter(const MeshFilter& o)
         : Component(o), outline(o.outline), rings(o.rings), segments(o.segments), size(o.size),
-          underside(o.underside), puff(o.puff), points(o.points), dent(o.dent) {}
+          underside(o.underside), puff(o.puff), points(o.points), dent(o.dent),
+          geodesic(o.geodesic), detail(o.detail) {}
     void awake() override { mesh(); }
     static void describe(TypeBuilder<MeshFilter>& t);
 

@@ -81,8 +81,14 @@ void Renderer::draw_mesh(const MeshRenderer& r) {
         mesh_depths_[i] = s.z;
         // The lower body takes the deep base colour, fading to the body colour towards the top.
         const float up = smooth((positions[i].z - low) / span);
-        const Color c{m.color.r * (m.base.r + (1 - m.base.r) * up), m.color.g * (m.base.g + (1 - m.base.g) * up),
-                      m.color.b * (m.base.b + (1 - m.base.b) * up), m.color.a};
+        // Grain sits on its vertex, so it travels with the surface instead of swimming over it.
+        const float speck = 1 + m.grain * (2 * hash01(static_cast<std::uint32_t>(i) * 13 + 7) - 1);
+        // A clear body is thinnest where it faces the eye: the tray shows through its middle.
+        const float facing = std::clamp(nv.z, 0.0f, 1.0f);
+        const Color c{m.color.r * (m.base.r + (1 - m.base.r) * up) * speck,
+                      m.color.g * (m.base.g + (1 - m.base.g) * up) * speck,
+                      m.color.b * (m.base.b + (1 - m.base.b) * up) * speck,
+                      m.color.a * (1 - m.see_through * facing * facing)};
         mesh_vertices_[i] = {{s.x, s.y}, {channel(c.r), channel(c.g), channel(c.b), channel(c.a)},
                              {0.5f + 0.49f * nv.x, 0.5f - 0.49f * nv.y}};
     }

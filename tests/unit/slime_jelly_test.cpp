@@ -221,8 +221,9 @@ TEST_F(SoftBody, aCollisionDentsOnlyAControllableBodyAndOnlyOncePerStart) {
 
 // A fixed scripted sequence of presses: the flat-array frame must give what the plain one gives.
 TEST(JellyPin, sixHundredScriptedFramesMatchThePlainImplementationVertexForVertex) {
-    for (int rings : {39, 78}) {
+    for (int rings : {39, 78, 0}) {  // 0: the geodesic body the slime is made of
         tw::BlobShape shape;
+        shape.geodesic = rings == 0;
         shape.rings = rings;
         shape.segments = rings == 39 ? 64 : 128;
         shape.size = {1.85f, 1.85f, 0.95f};
