@@ -28,6 +28,8 @@ Mesh& MeshFilter::mesh() {
     return mesh_;
 }
 
+const Mesh& MeshFilter::rest_mesh() const { return shared_mesh(shape()); }
+
 void MeshFilter::set_shape(const BlobShape& s) {
     outline = s.outline;
     rings = s.rings;

@@ -25,6 +25,8 @@ public:
 
     /// The object's own mesh (built on first use).
     Mesh& mesh();
+    /// The shape as built, before anything deformed the object's own mesh (shared by every holder of the shape).
+    const Mesh& rest_mesh() const;
     /// Replaces the shape (tests, tools); the mesh is built again.
     void set_shape(const BlobShape& s);
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/mesh/mesh_ray.h"
 #include "platform/mesh/shapes.h"
 #include "slime/body/jellyfier.h"
 
@@ -158,6 +159,30 @@ TEST(GeodesicBlob, aPressAtTheTopDrawsASmoothDimpleOnEveryType) {
         EXPECT_LT(geodesic, 2.0f) << p.type;
         EXPECT_GT(grid, 2 * geodesic) << p.type;  // the measure sees the pole's star
     }
+}
+
+// A press lands where the finger's ray meets the body, near side first, from inside or out;
+// a ray that grazes past the outline goes to the rim vertex nearest to it.
+TEST(MeshRay, findsTheNearSideOfTheBodyAndTheRimVertexARayGrazesPast) {
+    const tw::Mesh mesh = tw::make_blob(slime_shape(true));
+    struct Case {
+        Vec3 origin, direction;
+        float expected;  // distance along the direction; 0: a miss
+    };
+    for (const Case& c : {Case{{0, 0, 5}, {0, 0, -1}, 5 - 0.95f}, Case{{0, 0, 5}, {0, 0, -2}, (5 - 0.95f) / 2},
+                          Case{{0, 0, -3}, {0, 0, 1}, 3 - 0.95f * 0.25f}, Case{{0, 0, 0}, {0, 0, 1}, 0.95f},
+                          Case{{0, 0, 5}, {0, 0, 1}, 0}, Case{{3, 0, 5}, {0, 0, -1}, 0}}) {
+        const auto along = tw::ray_hit(mesh, c.origin, c.direction);
+        if (c.expected == 0) {
+            EXPECT_FALSE(along.has_value());
+        } else {
+            ASSERT_TRUE(along.has_value());
+            EXPECT_NEAR(*along, c.expected, 0.01f);
+        }
+    }
+    const Vec3 rim = tw::nearest_vertex_to_ray(mesh, {-1.9f, 0, 5}, {0, 0, -1});
+    EXPECT_LT(rim.x, -1.8f);
+    EXPECT_LT(std::abs(rim.y), 0.1f);
 }
 
 }  // namespace
