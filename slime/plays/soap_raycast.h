@@ -28,6 +28,9 @@ public:
     void start() override;
     void update() override;
     static void describe(tw::TypeBuilder<SoapRaycast>& t);
+
+private:
+    bool on_soap_last_frame_ = false;  // the finger was over soap in the frame before: its move is a cut
 };
 
 }  // namespace slime
