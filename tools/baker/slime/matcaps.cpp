@@ -83,7 +83,7 @@ Rgba shade(const Look& k, V3 n, int px, int py, MatcapUse use) {
     return {std::clamp(r, 0.0, 1.0), std::clamp(g, 0.0, 1.0), std::clamp(b, 0.0, 1.0), 1};
 }
 
-constexpr int kSize = 256;
+constexpr int kSize = 512;  // texels about as big as screen pixels over the slime, so the dither survives filtering
 
 // One 8-bit channel. The game's picture adds a triangular dither of one step, so that a slow
 // gradient, magnified across the body, shows no contour rings where it crosses a step.
