@@ -30,7 +30,7 @@ public:
     std::vector<tw::AudioSource*> loopReleaseSounds;  ///< 0: loop while pressing, 1: release
     tw::Slider* slimeSoundSlider = nullptr;           ///< volume of the slime sounds
     bool playingSound = false;
-    tw::GameObject* target = nullptr;  ///< under the pointer at the last pointer-down
+    tw::Handle<tw::GameObject> target;  ///< under the pointer at the last pointer-down; null once it is gone
     tw::Vec3 screenPosition;           ///< the dragged body's screen point and depth when grabbed
     bool isMouseDrag = false;
     tw::Vec3 offset;                   ///< the dragged body's position minus the grab point, world units

@@ -26,9 +26,12 @@ void SoapBar::describe(tw::TypeBuilder<SoapBar>& t) {
 }
 
 void SoapBar::start() {
-    // The grooves are made once and reused, so cutting allocates nothing.
+    // The grooves are made once and reused, so cutting allocates nothing. A copy of a started
+    // bar holds copies of the original's grooves: those become its own.
+    for (auto& child : object().children())
+        if (child->name() == "Carve_Mark" && static_cast<int>(marks_.size()) < maxMarks) marks_.push_back(child.get());
     const int order = object().get<tw::SpriteRenderer>() ? object().get<tw::SpriteRenderer>()->sorting_order + 1 : 1;
-    for (int i = 0; i < maxMarks; ++i) {
+    for (int i = static_cast<int>(marks_.size()); i < maxMarks; ++i) {
         tw::GameObject& mark = object().add_child("Carve_Mark");
         auto& r = tw::add_component<tw::SpriteRenderer>(mark);
         r.sprite = carveMark;
@@ -38,8 +41,11 @@ void SoapBar::start() {
         marks_.push_back(&mark);
     }
     tw::SceneManager::main().mark_dirty();
-    home_ = object().position();
-    home_scale_ = object().scale();
+    // A copy of a worn bar (or one caught sliding) is taken back to the fresh bar it came from.
+    const float k = worn_size();
+    home_scale_ = {object().scale().x / k, object().scale().y / k, object().scale().z};
+    home_ = object().position() - tw::Vec3{0, footY * home_scale_.y * (1 - k), 0};
+    swapping_ = false;
     Renew();
 }
 
@@ -54,9 +60,12 @@ float SoapBar::wear() const {
     return worn_at > 0 ? std::clamp(carved / worn_at, 0.0f, 1.0f) : 0;
 }
 
+// The bar's size as a part of the fresh bar's.
+float SoapBar::worn_size() const { return 1 - (1 - std::clamp(stubScale, 0.05f, 1.0f)) * wear(); }
+
 // Smaller about its foot, so that the stub still sits where the bar sat.
 void SoapBar::show_wear() {
-    const float k = 1 - (1 - std::clamp(stubScale, 0.05f, 1.0f)) * wear();
+    const float k = worn_size();
     object().set_scale({home_scale_.x * k, home_scale_.y * k, home_scale_.z});
     object().set_position({home_.x, home_.y + footY * home_scale_.y * (1 - k), home_.z});
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/api.h"
+#include "platform/scene/not_copied.h"
 
 namespace slime {
 
@@ -44,10 +45,11 @@ public:
 private:
     void stamp(tw::Vec3 world);
     void show_wear();
+    float worn_size() const;
     tw::Routine swap_for_a_fresh_bar();
-    tw::Vec3 home_, home_scale_{1, 1, 1};
+    tw::NotCopied<std::vector<tw::GameObject*>> marks_;  // its own grooves; a copy finds its own at start
+    tw::Vec3 home_, home_scale_{1, 1, 1};  // the fresh bar's place and size, taken at start
     bool swapping_ = false;
-    std::vector<tw::GameObject*> marks_;
     int next_mark_ = 0;
     float since_mark_ = 0;
     tw::Vec3 last_point_;
