@@ -54,7 +54,8 @@ void MeshFilter::describe(TypeBuilder<MeshFilter>& t) {
         .field("points", &MeshFilter::points, "star points; 5 by default")
         .field("dent", &MeshFilter::dent, "depth of the star's notches, 0..1; 0.35 by default")
         .field("geodesic", &MeshFilter::geodesic, "a pole-free subdivided icosahedron instead of rings; false")
-        .field("detail", &MeshFilter::detail, "geodesic: subdivisions, 1..6 (10 x 4^detail + 2 vertices); 4");
+        .field("detail", &MeshFilter::detail, "geodesic: subdivisions (10 x 4^detail + 2 vertices); 4 by default",
+               Range{1, 6});
 }
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
