@@ -10,9 +10,10 @@ namespace tw {
 namespace {
 // Shapes are built once per set of parameters; every holder copies its own instance.
 const Mesh& shared_mesh(const BlobShape& s) {
-    using Key = std::tuple<std::string, int, int, float, float, float, float, float, int, float>;
+    using Key = std::tuple<std::string, int, int, float, float, float, float, float, int, float, bool, int>;
     static std::map<Key, Mesh> built;
-    const Key key{s.outline, s.rings, s.segments, s.size.x, s.size.y, s.size.z, s.underside, s.puff, s.points, s.dent};
+    const Key key{s.outline, s.rings, s.segments, s.size.x, s.size.y, s.size.z, s.underside, s.puff, s.points, s.dent,
+                  s.geodesic, s.geodesic ? s.detail : 0};
     auto it = built.find(key);
     if (it == built.end()) it = built.emplace(key, make_blob(s)).first;
     return it->second;
@@ -27,6 +28,8 @@ Mesh& MeshFilter::mesh() {
     return mesh_;
 }
 
+const Mesh& MeshFilter::rest_mesh() const { return shared_mesh(shape()); }
+
 void MeshFilter::set_shape(const BlobShape& s) {
     outline = s.outline;
     rings = s.rings;
@@ -36,6 +39,8 @@ void MeshFilter::set_shape(const BlobShape& s) {
     puff = s.puff;
     points = s.points;
     dent = s.dent;
+    geodesic = s.geodesic;
+    detail = s.detail;
     built_ = false;
 }
 
@@ -47,7 +52,10 @@ void MeshFilter::describe(TypeBuilder<MeshFilter>& t) {
         .field("underside", &MeshFilter::underside, "depth of the underside as a part of the top's height; 0.3")
         .field("puff", &MeshFilter::puff, "below 1 flattens the sides towards a cushion; 0.6 by default")
         .field("points", &MeshFilter::points, "star points; 5 by default")
-        .field("dent", &MeshFilter::dent, "depth of the star's notches, 0..1; 0.35 by default");
+        .field("dent", &MeshFilter::dent, "depth of the star's notches, 0..1; 0.35 by default")
+        .field("geodesic", &MeshFilter::geodesic, "a pole-free subdivided icosahedron instead of rings; false")
+        .field("detail", &MeshFilter::detail, "geodesic: subdivisions (10 x 4^detail + 2 vertices); 4 by default",
+               Range{1, 6});
 }
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {

@@ -18,11 +18,15 @@ public:
     float underside = 0.3f, puff = 0.6f;
     int points = 5;
     float dent = 0.35f;
+    bool geodesic = false;
+    int detail = 4;
 
-    BlobShape shape() const { return {outline, rings, segments, size, underside, puff, points, dent}; }
+    BlobShape shape() const { return {outline, rings, segments, size, underside, puff, points, dent, geodesic, detail}; }
 
     /// The object's own mesh (built on first use).
     Mesh& mesh();
+    /// The shape as built, before anything deformed the object's own mesh (shared by every holder of the shape).
+    const Mesh& rest_mesh() const;
     /// Replaces the shape (tests, tools); the mesh is built again.
     void set_shape(const BlobShape& s);
 
@@ -30,7 +34,8 @@ public:
     /// A copy builds its own mesh from the same shape.
     MeshFilter(const MeshFilter& o)
         : Component(o), outline(o.outline), rings(o.rings), segments(o.segments), size(o.size),
-          underside(o.underside), puff(o.puff), points(o.points), dent(o.dent) {}
+          underside(o.underside), puff(o.puff), points(o.points), dent(o.dent),
+          geodesic(o.geodesic), detail(o.detail) {}
     void awake() override { mesh(); }
     static void describe(TypeBuilder<MeshFilter>& t);
 

@@ -1,7 +1,11 @@
 #include "shapes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
 
 namespace tw {
 
@@ -28,9 +32,25 @@ Vec2 outline_point(const BlobShape& s, float t) {
 
 float signed_pow(float v, float e) { return std::copysign(std::pow(std::abs(v), e), v); }
 
+// Where the body's surface lies at polar angle phi (0 at the top) and outline angle t.
+Vec3 surface_point(const BlobShape& s, float phi, float t) {
+    const Vec2 o = outline_point(s, t);
+    const float spread = std::pow(std::max(0.0f, std::sin(phi)), s.puff);  // sin(pi) is a hair below 0 in floats
+    const float c = std::cos(phi);
+    const float height = signed_pow(c, s.puff) * s.size.z * (c >= 0 ? 1 : s.underside);
+    return {o.x * spread * s.size.x, o.y * spread * s.size.y, height};
+}
+
+Mesh make_grid_blob(const BlobShape& s);
+Mesh make_geodesic_blob(const BlobShape& s);
+
 }  // namespace
 
-Mesh make_blob(const BlobShape& s) {
+Mesh make_blob(const BlobShape& s) { return s.geodesic ? make_geodesic_blob(s) : make_grid_blob(s); }
+
+namespace {
+
+Mesh make_grid_blob(const BlobShape& s) {
     const int R = std::max(1, s.rings), S = std::max(3, s.segments);
     std::vector<Vec3> positions;
     std::vector<Vec2> uvs;
@@ -66,5 +86,99 @@ Mesh make_blob(const BlobShape& s) {
     const MeshGrid grid{R, S, true, true};
     return Mesh(std::move(positions), std::move(uvs), std::move(tris), &grid);
 }
+
+// The puffed profile bunches a uniform angle's points near the rim and spreads them thin on the
+// flat top. This table maps a polar angle to the one whose point lies as far along the surface
+// (from the top) as the angle is along a half circle, so that vertices sit evenly on the body.
+class EvenAngles {
+public:
+    explicit EvenAngles(const BlobShape& s) {
+        BlobShape round = s;
+        round.outline = "circle";
+        round.size.x = round.size.y = 0.5f * (s.size.x + s.size.y);
+        length_[0] = 0;
+        Vec3 before = surface_point(round, 0, 0);
+        for (int k = 1; k <= kSteps; ++k) {
+            const Vec3 p = surface_point(round, kPi * static_cast<float>(k) / kSteps, 0);
+            length_[static_cast<std::size_t>(k)] = length_[static_cast<std::size_t>(k - 1)] + length(p - before);
+            before = p;
+        }
+    }
+    float operator()(float phi) const {
+        const float want = length_.back() * std::clamp(phi / kPi, 0.0f, 1.0f);
+        const auto at = std::upper_bound(length_.begin(), length_.end(), want);
+        const auto k = std::clamp<std::ptrdiff_t>(at - length_.begin(), 1, kSteps);
+        const float a = length_[static_cast<std::size_t>(k - 1)], b = length_[static_cast<std::size_t>(k)];
+        const float f = b > a ? (want - a) / (b - a) : 0;
+        return kPi * (static_cast<float>(k - 1) + f) / kSteps;
+    }
+
+private:
+    static constexpr int kSteps = 2048;
+    std::array<float, kSteps + 1> length_{};
+};
+
+// A unit icosahedron turned so that the middle of a face, not a vertex, points up (+z).
+void icosahedron(std::vector<Vec3>& points, std::vector<std::uint32_t>& tris) {
+    const float g = (1 + std::sqrt(5.0f)) / 2;
+    const Vec3 corners[12] = {{-1, g, 0}, {1, g, 0}, {-1, -g, 0}, {1, -g, 0}, {0, -1, g}, {0, 1, g},
+                              {0, -1, -g}, {0, 1, -g}, {g, 0, -1}, {g, 0, 1}, {-g, 0, -1}, {-g, 0, 1}};
+    tris = {0, 11, 5, 0, 5, 1, 0, 1, 7, 0, 7, 10, 0, 10, 11, 1, 5, 9, 5, 11, 4, 11, 10, 2, 10, 7, 6, 7, 1, 8,
+            3, 9, 4, 3, 4, 2, 3, 2, 6, 3, 6, 8, 3, 8, 9, 4, 9, 5, 2, 4, 11, 6, 2, 10, 8, 6, 7, 9, 8, 1};
+    const Vec3 up = normalized(corners[0] + corners[11] + corners[5]);
+    const Vec3 side = normalized(cross(up, corners[0]));
+    const Vec3 front = cross(side, up);
+    for (const Vec3& c : corners) {
+        const Vec3 n = normalized(c);
+        points.push_back({dot(n, side), dot(n, front), dot(n, up)});
+    }
+}
+
+// Splits every triangle in four at its edges' midpoints, pushed out onto the unit sphere.
+void subdivide(std::vector<Vec3>& points, std::vector<std::uint32_t>& tris) {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
+    auto middle = [&](std::uint32_t a, std::uint32_t b) {
+        const auto key = std::minmax(a, b);
+        auto it = middles.find(key);
+        if (it != middles.end()) return it->second;
+        points.push_back(normalized(points[a] + points[b]));
+        const auto index = static_cast<std::uint32_t>(points.size() - 1);
+        middles.emplace(key, index);
+        return index;
+    };
+    std::vector<std::uint32_t> out;
+    out.reserve(tris.size() * 4);
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+        const std::uint32_t a = tris[t], b = tris[t + 1], c = tris[t + 2];
+        const std::uint32_t ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+        out.insert(out.end(), {a, ab, ca, b, bc, ab, c, ca, bc, ab, bc, ca});
+    }
+    tris = std::move(out);
+}
+
+Mesh make_geodesic_blob(const BlobShape& s) {
+    std::vector<Vec3> sphere;
+    std::vector<std::uint32_t> tris;
+    icosahedron(sphere, tris);
+    for (int k = 0; k < std::clamp(s.detail, 1, 6); ++k) subdivide(sphere, tris);
+    const EvenAngles even(s);
+    std::vector<Vec3> positions;
+    std::vector<Vec2> uvs;
+    positions.reserve(sphere.size());
+    uvs.reserve(sphere.size());
+    for (const Vec3& d : sphere) {
+        const float phi = std::acos(std::clamp(d.z, -1.0f, 1.0f)), t = std::atan2(d.y, d.x);
+        positions.push_back(surface_point(s, even(phi), t));
+        uvs.push_back({t / (2 * kPi) + (t < 0 ? 1.0f : 0.0f), phi / kPi});
+    }
+    // Every face winds counter-clockwise seen from outside, as the grid's do.
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+        const Vec3 a = sphere[tris[t]], b = sphere[tris[t + 1]], c = sphere[tris[t + 2]];
+        if (dot(cross(b - a, c - a), a + b + c) < 0) std::swap(tris[t + 1], tris[t + 2]);
+    }
+    return Mesh(std::move(positions), std::move(uvs), std::move(tris));
+}
+
+}  // namespace
 
 }  // namespace tw

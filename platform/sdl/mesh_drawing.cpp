@@ -88,18 +88,22 @@ const std::vector<SDL_Color>& Renderer::mesh_colors(const MeshRenderer& r, const
         look->owner = const_cast<MeshRenderer*>(&r);
     }
     const auto n = static_cast<std::size_t>(mesh.vertex_count());
-    if (look->colors.size() == n && look->color == m.color && look->base == m.base) return look->colors;
+    if (look->colors.size() == n && look->color == m.color && look->base == m.base && look->grain == m.grain)
+        return look->colors;
     look->color = m.color;
     look->base = m.base;
+    look->grain = m.grain;
     look->colors.resize(n);
     const Bounds& b = mesh.bounds();
     const float low = b.min.z, span = std::max(1e-6f, b.max.z - b.min.z);
     const auto& positions = mesh.positions();
     for (std::size_t i = 0; i < n; ++i) {
         const float up = smooth((positions[i].z - low) / span);
-        look->colors[i] = {channel(m.color.r * (m.base.r + (1 - m.base.r) * up)),
-                           channel(m.color.g * (m.base.g + (1 - m.base.g) * up)),
-                           channel(m.color.b * (m.base.b + (1 - m.base.b) * up)), channel(m.color.a)};
+        // Grain sits on its vertex, so it travels with the surface instead of swimming over it.
+        const float speck = 1 + m.grain * (2 * hash01(static_cast<std::uint32_t>(i) * 13 + 7) - 1);
+        look->colors[i] = {channel(m.color.r * (m.base.r + (1 - m.base.r) * up) * speck),
+                           channel(m.color.g * (m.base.g + (1 - m.base.g) * up) * speck),
+                           channel(m.color.b * (m.base.b + (1 - m.base.b) * up) * speck), channel(m.color.a)};
     }
     return look->colors;
 }
@@ -127,7 +131,12 @@ void Renderer::draw_mesh(const MeshRenderer& r) {
         const Vec3 nv = place.normal(normals[i]);
         mesh_view_normals_[i] = nv;
         mesh_in_depth_[i] = s.z >= near && s.z <= far;
-        mesh_vertices_[i] = {{s.x, s.y}, colors[i], {0.5f + 0.49f * nv.x, 0.5f - 0.49f * nv.y}};
+        SDL_Color color = colors[i];
+        if (m.see_through > 0) {  // a clear body is thinnest where it faces the eye: the tray shows through
+            const float facing = std::clamp(nv.z, 0.0f, 1.0f);
+            color.a = channel(m.color.a * (1 - m.see_through * facing * facing));
+        }
+        mesh_vertices_[i] = {{s.x, s.y}, color, {0.5f + 0.49f * nv.x, 0.5f - 0.49f * nv.y}};
     }
     // A round blob is convex: once its back faces are dropped no two faces cover each other, so
     // any order draws the same picture. Hearts and stars have notches and go far to near.

@@ -146,6 +146,7 @@ private:
     struct MeshLook {
         Handle<MeshRenderer> owner;
         Color color, base;
+        float grain = 0;
         std::vector<SDL_Color> colors;
     };
     std::vector<MeshLook> mesh_looks_;

@@ -6,6 +6,8 @@
 #include "jellyfier.h"
 #include "platform/api.h"
 #include "platform/audio/audio_source.h"
+#include "platform/mesh/mesh_filter.h"
+#include "platform/mesh/mesh_ray.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/projection.h"
@@ -24,6 +26,17 @@ tw::Vec3 on_screen(const tw::Projection& view, tw::Vec3 world) {
     const tw::Vec3 s = view.world_to_screen(world);
     const tw::Vec3 kept{std::clamp(s.x, 0.0f, tw::kScreenWidth), std::clamp(s.y, 0.0f, tw::kScreenHeight), s.z};
     return kept.x == s.x && kept.y == s.y ? world : view.screen_to_world(kept);
+}
+
+// The box that catches a finger stands clear of the rounded body near its rim; pressing its
+// corner pushed the body from outside and flattened the rim into a blotch. The press goes to
+// where the ray meets the body's rest shape, or to the rim vertex it grazes past.
+tw::Vec3 on_body_surface(const tw::GameObject& body, const tw::Ray& ray, tw::Vec3 caught) {
+    const auto* filter = body.get<tw::MeshFilter>();
+    if (!filter || filter->rest_mesh().vertex_count() == 0) return caught;
+    const tw::Vec3 origin = body.to_local(ray.origin), direction = body.to_local(ray.origin + ray.direction) - origin;
+    if (const auto along = tw::ray_hit(filter->rest_mesh(), origin, direction)) return body.to_world(origin + direction * *along);
+    return body.to_world(tw::nearest_vertex_to_ray(filter->rest_mesh(), origin, direction));
 }
 
 std::string show(tw::Vec3 v) {
@@ -81,10 +94,12 @@ void Raycaster::DragDrop() {
 
 bool Raycaster::press_at(tw::Vec2 screen, int finger) {
     tw::RaycastHit hit;
-    if (!tw::Physics::main().raycast(tw::Projection::main().screen_ray(screen), hit)) return false;
+    const tw::Ray ray = tw::Projection::main().screen_ray(screen);
+    if (!tw::Physics::main().raycast(ray, hit)) return false;
     auto* body = hit.object->get<Jellyfier>();
     if (!body) return false;
-    body->ApplyPressureToPoint(hit.point, pressure, targetElevation, followFactor, maxFollow, aoe, sum);
+    body->ApplyPressureToPoint(on_body_surface(*hit.object, ray, hit.point), pressure, targetElevation, followFactor,
+                               maxFollow, aoe, sum);
     feel_.finger(finger, screen);
     // The dent changes slowly against the sound's own smoothing; every fourth frame is enough.
     if (frame_ % 4 == 0) dent_ = std::max(dent_, body->largest_displacement());

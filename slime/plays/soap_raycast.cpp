@@ -31,6 +31,7 @@ void SoapRaycast::update() {
         if (soapParticles) soapParticles->stop();
         emitting = false;
     }
+    if (!tw::input().held()) on_soap_last_frame_ = false;
 }
 
 void SoapRaycast::ManageRaycasting() {
@@ -38,6 +39,8 @@ void SoapRaycast::ManageRaycasting() {
     const tw::Vec2 screen = tw::input().pointer_position();
     tw::RaycastHit hit;
     const bool on_soap = tw::Physics::main().raycast(tw::Projection::main().screen_ray(screen), hit) && hit.tag == kSoapTag;
+    const bool cutting = on_soap && on_soap_last_frame_;
+    on_soap_last_frame_ = on_soap;
     if (!on_soap) {
         if (soapParticles->is_playing()) {
             soapParticles->stop();
@@ -53,9 +56,11 @@ void SoapRaycast::ManageRaycasting() {
         if (auto* ticks = soapParticles->object().get<ParticleSound>())
             ticks->strength = std::clamp(d / static_cast<float>(std::max(tw::Clock::main().delta(), 1e-3)) / kFastStroke, 0.0f, 1.0f);
         emitting = true;
-        // The bar shows the stroke (beyond the shavings): a groove and, in time, a carved-down top.
+        // The bar shows the stroke (beyond the shavings): a groove and, in time, a carved-down top
+        // and a worn bar. Only a move made over the soap cuts it: the jump from where the last
+        // stroke ended to where this one comes down is no cut.
         if (auto* bar = hit.object ? hit.object->get_in_parent<SoapBar>() : nullptr) {
-            bar->carve(hit.point, d / tw::View::pixels_per_unit());
+            if (cutting) bar->carve(hit.point, d / tw::View::pixels_per_unit());
             if (bar->shaving) soapParticles->sprite = bar->shaving;
         }
     } else {

@@ -30,6 +30,9 @@ public:
     /// It acts only while a finger is down and in the frame it lifts.
     bool idle() const override { return !tw::input().held(); }
     static void describe(tw::TypeBuilder<SoapRaycast>& t);
+
+private:
+    bool on_soap_last_frame_ = false;  // the finger was over soap in the frame before: its move is a cut
 };
 
 }  // namespace slime

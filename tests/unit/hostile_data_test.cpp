@@ -156,8 +156,9 @@ TEST_F(HostileData, soft_body_values_that_would_run_away_are_refused_with_object
          "Slime", "bounceSpeed"},
         {"\"pressure\": 6, \"targetElevation\": -0.0675", "\"pressure\": 1e30, \"targetElevation\": -0.0675", "SlimeManager",
          "pressure"},
-        {"\"rings\": 39, \"segments\": 64", "\"rings\": 100000, \"segments\": 64", "Slime", "rings"},
-        {"\"rings\": 39, \"segments\": 64", "\"rings\": 39, \"segments\": 2000000000", "Slime", "segments"},
+        {"\"rings\": 16, \"segments\": 32", "\"rings\": 100000, \"segments\": 32", "Slime_Play/Squishy_Heart", "rings"},
+        {"\"rings\": 16, \"segments\": 32", "\"rings\": 16, \"segments\": 2000000000", "Slime_Play/Squishy_Heart", "segments"},
+        {"\"geodesic\": true, \"detail\": 4", "\"geodesic\": true, \"detail\": 12", "Slime", "detail"},
     };
     EXPECT_EQ(refusal(6), "");
     for (const Case& c : cases) {

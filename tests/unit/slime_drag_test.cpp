@@ -96,4 +96,33 @@ TEST_F(Dragging, a_drag_object_turns_multi_touch_off_when_it_starts) {
     EXPECT_FALSE(tw::input().multi_touch());
 }
 
+// A sticker dropped on the landscape slides along with it; picked up again and dropped in
+// the tray, it stays put when the landscape slides on.
+TEST_F(Dragging, a_sticker_dropped_on_the_landscape_rides_with_it_until_it_is_dropped_elsewhere) {
+    auto& holder = make("Shapes_Play");
+    auto& bg = draggable<slime::DragSelection>("bg", {0, 1.06f, 0}, &holder);
+    bg.get<tw::BoxCollider2D>()->size = {10, 3};
+    tw::add_component<tw::SpriteRenderer>(bg).sorting_order = 20;
+    auto& sticker = draggable<slime::DragSelection>("Sticker", {1, -2.5f, 0}, &holder);
+    sticker.get<tw::BoxCollider2D>()->size = {0.6f, 0.6f};
+    tw::add_component<tw::SpriteRenderer>(sticker).sorting_order = 32;
+    sticker.get<slime::DragSelection>()->rideOn = &bg;
+    wake();
+    frames(1);
+    drag({1, -2.5f}, {{0.5f, 0}, {0.6f, 0.5f}});
+    EXPECT_EQ(sticker.parent(), &bg);
+    EXPECT_NEAR(sticker.world_position().x, 0.6f, 1e-4);
+    EXPECT_NEAR(sticker.world_position().y, 0.5f, 1e-4);
+    drag({-2, 2}, {{-1, 2}, {-0.5f, 2}});  // the landscape slides 1.5 to the right
+    EXPECT_NEAR(bg.position().x, 1.5f, 1e-4);
+    EXPECT_NEAR(sticker.world_position().x, 2.1f, 1e-4);
+    EXPECT_NEAR(sticker.world_position().y, 0.5f, 1e-4);
+    drag({2.1f, 0.5f}, {{1, -1.5f}, {-1, -2.5f}});  // picked off it, into the tray
+    EXPECT_EQ(sticker.parent(), &holder);
+    EXPECT_NEAR(sticker.world_position().x, -1, 1e-4);
+    drag({0, 2}, {{-1, 2}});
+    EXPECT_NEAR(sticker.world_position().x, -1, 1e-4);
+    EXPECT_NEAR(sticker.world_position().y, -2.5f, 1e-4);
+}
+
 }  // namespace

@@ -300,45 +300,50 @@ class JellyPin : public SoftBody, public ::testing::WithParamInterface<PinnedTyp
 
 TEST_P(JellyPin, everyFrameOfAScriptedRunMatchesThePlainFrameVertexForVertex) {
     const PinnedType t = GetParam();
-    body_->get<tw::MeshFilter>()->set_shape({"circle", 39, 64, {1.85f, 1.85f, 0.95f}, 0.25f});
-    body_->set_euler({-38, 0, 0});
-    body_->set_position({-0.45f, 1.05f, 0});
-    jelly_->GetVertices();
-    jelly_->bounceSpeed = t.bounce;
-    jelly_->stiffness = t.stiffness;
-    const tw::Mesh& mesh = body_->get<tw::MeshFilter>()->mesh();
-    slime::JellyReference reference(mesh);
-    int frames_moving = 0;
-    for (int frame = 0; frame < 420; ++frame) {
-        const float s = frame * kDt;
-        std::vector<Vec3> fingers;
-        const bool kneading = frame < 90 || (frame >= 180 && frame < 240) || (frame >= 300 && frame < 330);
-        if (kneading) fingers.push_back({0.6f * std::cos(s * 3), 0.6f * std::sin(s * 3), 0.9f});
-        if (frame >= 150 && frame < 240) fingers.push_back({-0.8f, 0.3f, 0.8f});
-        for (const Vec3& local : fingers) {
-            const Vec3 p = body_->to_world(local);
-            jelly_->ApplyPressureToPoint(p, t.pressure, t.elevation, t.follow, t.max_follow, t.aoe, t.sum);
-            reference.press(*body_, p, t.pressure, t.elevation, t.follow, t.max_follow, t.aoe, t.sum, kDt);
-        }
-        frames(1);
-        reference.step(t.bounce, t.stiffness, kDt);
-        frames_moving += jelly_->idle() ? 0 : 1;
-        float worst_position = 0, worst_normal = 0;
-        for (std::size_t i = 0; i < mesh.positions().size(); ++i) {
-            worst_position = std::max(worst_position, tw::length(mesh.positions()[i] - reference.vertices()[i].currentVertexPosition));
-            worst_normal = std::max(worst_normal, tw::length(mesh.normals()[i] - reference.normals()[i]));
-        }
-        ASSERT_LT(worst_position, 1e-4f) << t.name << " frame " << frame;
-        ASSERT_LT(worst_normal, 1e-3f) << t.name << " frame " << frame;
-        if (frame % 60 == 59) {
-            const auto& tangents = mesh.tangents();
-            for (std::size_t i = 0; i < tangents.size(); i += 97) {
-                ASSERT_NEAR(tangents[i].x, reference.tangents()[i].x, 1e-3f) << t.name << " " << i;
-                ASSERT_EQ(tangents[i].w, reference.tangents()[i].w) << t.name << " " << i;
+    for (bool geodesic : {false, true}) {  // the squishies' grid and the slime's own geodesic body
+        SCOPED_TRACE(geodesic ? "geodesic" : "grid");
+        tw::BlobShape shape{"circle", 39, 64, {1.85f, 1.85f, 0.95f}, 0.25f};
+        shape.geodesic = geodesic;
+        body_->get<tw::MeshFilter>()->set_shape(shape);
+        body_->set_euler({-38, 0, 0});
+        body_->set_position({-0.45f, 1.05f, 0});
+        jelly_->GetVertices();
+        jelly_->bounceSpeed = t.bounce;
+        jelly_->stiffness = t.stiffness;
+        const tw::Mesh& mesh = body_->get<tw::MeshFilter>()->mesh();
+        slime::JellyReference reference(mesh);
+        int frames_moving = 0;
+        for (int frame = 0; frame < 420; ++frame) {
+            const float s = frame * kDt;
+            std::vector<Vec3> fingers;
+            const bool kneading = frame < 90 || (frame >= 180 && frame < 240) || (frame >= 300 && frame < 330);
+            if (kneading) fingers.push_back({0.6f * std::cos(s * 3), 0.6f * std::sin(s * 3), 0.9f});
+            if (frame >= 150 && frame < 240) fingers.push_back({-0.8f, 0.3f, 0.8f});
+            for (const Vec3& local : fingers) {
+                const Vec3 p = body_->to_world(local);
+                jelly_->ApplyPressureToPoint(p, t.pressure, t.elevation, t.follow, t.max_follow, t.aoe, t.sum);
+                reference.press(*body_, p, t.pressure, t.elevation, t.follow, t.max_follow, t.aoe, t.sum, kDt);
+            }
+            frames(1);
+            reference.step(t.bounce, t.stiffness, kDt);
+            frames_moving += jelly_->idle() ? 0 : 1;
+            float worst_position = 0, worst_normal = 0;
+            for (std::size_t i = 0; i < mesh.positions().size(); ++i) {
+                worst_position = std::max(worst_position, tw::length(mesh.positions()[i] - reference.vertices()[i].currentVertexPosition));
+                worst_normal = std::max(worst_normal, tw::length(mesh.normals()[i] - reference.normals()[i]));
+            }
+            ASSERT_LT(worst_position, 1e-4f) << t.name << " frame " << frame;
+            ASSERT_LT(worst_normal, 1e-3f) << t.name << " frame " << frame;
+            if (frame % 60 == 59) {
+                const auto& tangents = mesh.tangents();
+                for (std::size_t i = 0; i < tangents.size(); i += 97) {
+                    ASSERT_NEAR(tangents[i].x, reference.tangents()[i].x, 1e-3f) << t.name << " " << i;
+                    ASSERT_EQ(tangents[i].w, reference.tangents()[i].w) << t.name << " " << i;
+                }
             }
         }
+        EXPECT_GT(frames_moving, 330) << t.name << " rested while it was pressed";
     }
-    EXPECT_GT(frames_moving, 330) << t.name << " rested while it was pressed";
 }
 
 // jelly and cloud take the four-at-a-time pass (exponents 2 and 1), "still" the exponent-0 one;

@@ -2,7 +2,10 @@
 // it rests, leaves the soap or lifts; the bar shows where it was cut.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/physics/collider3d.h"
+#include "platform/render/camera.h"
 #include "slime/plays/soap_bar.h"
 #include "slime/plays/soap_raycast.h"
 #include "slime_plays_fixture.h"
@@ -102,15 +105,93 @@ TEST_F(SoapCutting, the_bar_is_carved_deeper_as_the_strokes_add_up_and_shows_gro
     EXPECT_LE(grooves, 5);
 }
 
-TEST_F(SoapCutting, a_fully_carved_bar_is_fresh_again_after_the_finger_lifts) {
+// A scribble to and fro over the middle of the bar as it is now, one step a frame (world units).
+tw::Vec2 scribble_step(const tw::GameObject& bar, int i) {
+    const float reach = 1.2f * bar.scale().x, t = static_cast<float>(i % 16) / 15;
+    return {bar.world_position().x + reach * (i / 16 % 2 ? 1 - 2 * t : 2 * t - 1), bar.world_position().y};
+}
+
+TEST_F(SoapCutting, a_long_scribble_wears_the_bar_down_to_a_stub_that_keeps_its_foot) {
     play(10);
-    float x = -1.2f;
-    for (int i = 0; i < 200 && bar_->state() < 3; ++i, x = x > 1.2f ? -1.2f : x + 0.15f) frame_at({x, 0});
+    tw::GameObject& bar = *tw::find("Soap_Pink");
+    const float foot = bar.to_world({0, bar_->footY, 0}).y;
+    float before = bar.scale().x;
+    for (int i = 0; i < 600 && bar_->state() < 3; ++i) {
+        frame_at(scribble_step(bar, i));
+        EXPECT_LE(bar.scale().x, before + 1e-6f);  // it only ever gets smaller while cut
+        before = bar.scale().x;
+        EXPECT_NEAR(bar.to_world({0, bar_->footY, 0}).y, foot, 1e-4f);
+    }
+    ASSERT_EQ(bar_->state(), 3);
+    EXPECT_FLOAT_EQ(bar_->wear(), 1);
+    EXPECT_NEAR(bar.scale().x, bar_->stubScale, 1e-5f);
+    EXPECT_NEAR(bar.scale().y, bar_->stubScale, 1e-5f);
+}
+
+// The stub slides off and a fresh bar slides in: on screen it never jumps, it cuts nothing
+// meanwhile, and it ends fresh, whole and home.
+TEST_F(SoapCutting, a_stub_slides_away_when_the_finger_lifts_and_a_fresh_bar_slides_in) {
+    play(10);
+    tw::GameObject& bar = *tw::find("Soap_Pink");
+    const tw::Vec3 home = bar.position();
+    for (int i = 0; i < 600 && bar_->state() < 3; ++i) frame_at(scribble_step(bar, i));
     ASSERT_EQ(bar_->state(), 3);
     finger_up();
-    frames(1);
+    const float half_screen = tw::kScreenWidth / 2 / tw::View::pixels_per_unit();
+    auto on_screen = [&](const tw::GameObject& o) { return std::abs(o.world_position().x) < half_screen + 1.6f; };
+    tw::Vec3 last = bar.world_position();
+    bool left = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        frames(1);
+        const tw::Vec3 now = bar.world_position();
+        if (on_screen(bar)) {
+            EXPECT_LT(tw::length(now - last), 0.5f) << frame;  // a slide, not a snap
+        }
+        left = left || !on_screen(bar);
+        if (frame == 30) {  // a finger on its way in cuts nothing
+            EXPECT_TRUE(bar_->swapping());
+            frame_at({bar.world_position().x, 0});
+            frame_at({bar.world_position().x + 0.5f, 0});
+            finger_up();
+            EXPECT_EQ(bar_->carved, 0);
+        }
+        last = bar.world_position();
+    }
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(bar_->swapping());
     EXPECT_EQ(bar_->state(), 0);
-    EXPECT_EQ(tw::find("Soap_Pink")->get<tw::SpriteRenderer>()->sprite->name, "Soap_0");
+    EXPECT_EQ(bar.get<tw::SpriteRenderer>()->sprite->name, "Soap_0");
+    EXPECT_EQ(bar.scale(), (tw::Vec3{1, 1, 1}));
+    EXPECT_NEAR(tw::length(bar.position() - home), 0, 1e-4f);
+}
+
+// Strokes along the bar's very edge and past it leave their grooves wholly on the top face.
+TEST_F(SoapCutting, grooves_stay_on_the_top_face_of_the_bar_wherever_the_finger_cuts) {
+    play(0);
+    bar_->carveMark = &sprite("Carve", 72, 24);
+    bar_->faceMin = {-1.3f, -0.2f};
+    bar_->faceMax = {1.3f, 0.9f};
+    bar_->markSpacing = 0.3f;
+    bar_->strokePerState = 1e6f;  // no wear: the finger's path stays on the bar
+    tw::GameObject& bar = *tw::find("Soap_Pink");
+    for (float y : {-0.98f, 0.98f})
+        for (float x = -1.45f; x <= 1.45f; x += 0.1f) frame_at({x, y});
+    for (float y = -0.95f; y <= 0.95f; y += 0.1f) frame_at({1.45f, y});
+    int checked = 0;
+    for (int i = 0; i < bar.child_count(); ++i) {
+        const tw::GameObject& mark = *bar.child(i);
+        if (!mark.active_self()) continue;
+        ++checked;
+        const float sink = bar_->faceSinkPerState * static_cast<float>(bar_->state());
+        for (tw::Vec2 corner : {tw::Vec2{-0.36f, -0.12f}, {0.36f, -0.12f}, {-0.36f, 0.12f}, {0.36f, 0.12f}}) {
+            const tw::Vec3 p = bar.to_local(mark.to_world({corner.x, corner.y, 0}));
+            EXPECT_GE(p.x, bar_->faceMin.x - 1e-4f) << i;
+            EXPECT_LE(p.x, bar_->faceMax.x + 1e-4f) << i;
+            EXPECT_GE(p.y, bar_->faceMin.y - sink - 1e-4f) << i;
+            EXPECT_LE(p.y, bar_->faceMax.y - sink + 1e-4f) << i;
+        }
+    }
+    EXPECT_GT(checked, 3);
 }
 
 // A copy's grooves are its own children, never the original's: carving the copy once the original

@@ -39,7 +39,7 @@ double grain(int x, int y) {
     return static_cast<double>((h ^ (h >> 16)) & 0xffff) / 65535.0;
 }
 
-Rgba shade(const Look& k, V3 n, int px, int py) {
+Rgba shade(const Look& k, V3 n, int px, int py, MatcapUse use) {
     const double ndv = std::max(0.0, n.z), edge = 1 - ndv;
     const double diffuse = std::clamp((dot(n, kKey) + 0.45) / 1.45, 0.0, 1.0);
     const double lit = k.floor + (1 - k.floor) * diffuse;
@@ -74,7 +74,7 @@ Rgba shade(const Look& k, V3 n, int px, int py) {
     r += spec;
     g += spec;
     b += spec;
-    if (k.speckle > 0) {
+    if (k.speckle > 0 && use == MatcapUse::Icon) {
         const double s = 1 + k.speckle * (grain(px, py) - 0.5) * 2;
         r *= s;
         g *= s;
@@ -83,11 +83,19 @@ Rgba shade(const Look& k, V3 n, int px, int py) {
     return {std::clamp(r, 0.0, 1.0), std::clamp(g, 0.0, 1.0), std::clamp(b, 0.0, 1.0), 1};
 }
 
-constexpr int kSize = 256;
+constexpr int kSize = 512;  // texels about as big as screen pixels over the slime, so the dither survives filtering
+
+// One 8-bit channel. The game's picture adds a triangular dither of one step, so that a slow
+// gradient, magnified across the body, shows no contour rings where it crosses a step.
+std::uint32_t channel(double v, int px, int py, int lane, MatcapUse use) {
+    double d = v * 255;
+    if (use == MatcapUse::Game) d += grain(px + 101 * lane, py) - grain(py + 53 * lane, px + 7);
+    return static_cast<std::uint32_t>(std::clamp(std::lround(d), 0L, 255L));
+}
 
 }  // namespace
 
-cairo_surface_t* matcap_surface(const Look& k) {
+cairo_surface_t* matcap_surface(const Look& k, MatcapUse use) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
@@ -103,11 +111,10 @@ cairo_surface_t* matcap_surface(const Look& k) {
                 y /= l;
             }
             const V3 n{x, y, std::sqrt(std::max(0.0, 1 - x * x - y * y))};
-            const Rgba c = shade(k, n, px, py);
+            const Rgba c = shade(k, n, px, py, use);
             auto* p = reinterpret_cast<std::uint32_t*>(data + py * stride) + px;
-            *p = 0xff000000u | (static_cast<std::uint32_t>(std::lround(c.r * 255)) << 16) |
-                 (static_cast<std::uint32_t>(std::lround(c.g * 255)) << 8) |
-                 static_cast<std::uint32_t>(std::lround(c.b * 255));
+            *p = 0xff000000u | channel(c.r, px, py, 0, use) << 16 | channel(c.g, px, py, 1, use) << 8 |
+                 channel(c.b, px, py, 2, use);
         }
     }
     cairo_surface_mark_dirty(s);
@@ -119,7 +126,7 @@ namespace {
 // picture a slime made in the maker takes, tinted with the child's colour.
 void save_tint_matcap(const BakeContext& ctx, const Look& k) {
     Canvas canvas(kSize, kSize);
-    cairo_surface_t* picture = matcap_surface(k);
+    cairo_surface_t* picture = matcap_surface(k, MatcapUse::Game);
     unsigned char* data = cairo_image_surface_get_data(picture);
     const int stride = cairo_image_surface_get_stride(picture);
     for (int py = 0; py < kSize; ++py)
@@ -141,7 +148,7 @@ void save_tint_matcap(const BakeContext& ctx, const Look& k) {
 void bake_matcaps(const BakeContext& ctx) {
     for (const Look& k : looks()) {
         Canvas canvas(kSize, kSize);
-        cairo_surface_t* picture = matcap_surface(k);
+        cairo_surface_t* picture = matcap_surface(k, MatcapUse::Game);
         cairo_set_source_surface(canvas.cr(), picture, 0, 0);
         cairo_paint(canvas.cr());
         cairo_surface_destroy(picture);
@@ -155,7 +162,7 @@ void bake_icons(const BakeContext& ctx) {
     for (const Look& k : looks()) {
         ui::bake(ctx, std::string("Slime/Icon_") + k.name, 150, 150, [&](cairo_t* cr) {
             ui::tile(cr, 8, 8, 134, 134, 30, lighter(k.scatter, 0.55), 3);
-            cairo_surface_t* picture = matcap_surface(k);
+            cairo_surface_t* picture = matcap_surface(k, MatcapUse::Icon);
             cairo_save(cr);
             ellipse(cr, 75, 66, 50, 38);
             cairo_clip(cr);

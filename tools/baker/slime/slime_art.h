@@ -9,8 +9,12 @@
 
 namespace baker::slime {
 
-/// A type's lit-sphere picture (256 x 256); the caller destroys it.
-cairo_surface_t* matcap_surface(const Look& look);
+/// What a lit-sphere picture is for. The game looks it up by the surface's normal, so a grain in
+/// it would swim across the body in rings as the normals bend; the game's picture is smooth and
+/// dithered (no 8-bit steps), and only the icon, a still picture, shows the type's grain.
+enum class MatcapUse { Game, Icon };
+/// A type's lit-sphere picture (512 x 512); the caller destroys it.
+cairo_surface_t* matcap_surface(const Look& look, MatcapUse use);
 void bake_matcaps(const BakeContext& ctx);
 void bake_icons(const BakeContext& ctx);
 void bake_toy_interface(const BakeContext& ctx);
