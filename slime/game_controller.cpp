@@ -42,6 +42,13 @@ void GameController::show(Shown s) {
     set_shown(soapBubblesParent, s.bubbles);
     set_shown(wrapBubblesParent, s.wrap);
     set_shown(resetWrapButton, s.reset);
+    mark_current_play();
+}
+
+void GameController::mark_current_play() {
+    const tw::GameObject* plays[] = {slimeObject, soapBubblesParent, wrapBubblesParent};
+    for (std::size_t i = 0; i < playMarks.size() && i < std::size(plays); ++i)
+        if (playMarks[i]) playMarks[i]->set_active(plays[i] && plays[i]->active_self());
 }
 
 void GameController::BackToSlime() {
@@ -75,6 +82,7 @@ void GameController::NextGame() {
     state = state < 2 ? state + 1 : 0;
     set_shown(slimeObject, state == 0);
     set_shown(slimeScrollView, state == 0);
+    mark_current_play();
 }
 
 void GameController::FullscreenButton() {
@@ -118,6 +126,7 @@ void GameController::describe(tw::TypeBuilder<GameController>& t) {
         .field("soapBubblesParent", &GameController::soapBubblesParent, "root of the soap bubbles")
         .field("wrapBubblesParent", &GameController::wrapBubblesParent, "the bubble-wrap sheet")
         .field("resetWrapButton", &GameController::resetWrapButton, "the sheet's reset button")
+        .field("playMarks", &GameController::playMarks, "the strip buttons' marks, shown with their play")
         .field("state", &GameController::state, "step of the next-game cycle, 0..2")
         .field("slime_helper", &GameController::slime_helper, "set while the slime play is shown")
         .handler("BackToSlime", &GameController::BackToSlime)

@@ -3,6 +3,8 @@
 // the play area's animations, and its interstitial requests.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 #include "platform/scenefile/registry.h"
 
@@ -27,6 +29,9 @@ public:
     tw::GameObject* soapBubblesParent = nullptr;
     tw::GameObject* wrapBubblesParent = nullptr;
     tw::GameObject* resetWrapButton = nullptr;
+    /// The marks of the strip's buttons, in strip order: each shows while its play (the slime, the
+    /// soap bubbles, the bubble wrap) is the one on screen.
+    std::vector<tw::GameObject*> playMarks;
     int state = 0;             ///< step of the NextGame cycle: 0, 1, 2
     bool slime_helper = false;  ///< set while the slime play is shown
 
@@ -55,6 +60,7 @@ private:
         bool slime, list, bubbles, wrap, reset;
     };
     void show(Shown s);
+    void mark_current_play();
     void set_mode(GameState s);
 };
 

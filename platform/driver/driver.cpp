@@ -369,6 +369,12 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         return it->second.get(join(q, 1, q.size())).value_or("missing");
     }
     if (kind == "visible") return visible_reading(arg);
+    if (kind == "screen") {
+        const GameObject* o = scenes.find_path(arg, false);
+        if (!o) return std::string("missing");
+        const Vec2 at = screen_centre(*o);
+        return show_float(at.x) + " " + show_float(at.y);
+    }
     if (kind == "field") {
         if (q.size() < 3) {
             known = false;

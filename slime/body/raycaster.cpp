@@ -6,9 +6,11 @@
 #include "jellyfier.h"
 #include "platform/api.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider3d.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/projection.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 
 namespace slime {
@@ -18,12 +20,24 @@ tw::AudioSource* source(const std::vector<tw::AudioSource*>& list, std::size_t i
     return i < list.size() ? list[i] : nullptr;
 }
 
-// A dragged body's centre stays on the screen: pushed into a wall it dents there, and a child
-// who lets go beyond the edge still finds it (the walls do not stop a drag by themselves).
 tw::Vec3 on_screen(const tw::Projection& view, tw::Vec3 world) {
     const tw::Vec3 s = view.world_to_screen(world);
     const tw::Vec3 kept{std::clamp(s.x, 0.0f, tw::kScreenWidth), std::clamp(s.y, 0.0f, tw::kScreenHeight), s.z};
     return kept.x == s.x && kept.y == s.y ? world : view.screen_to_world(kept);
+}
+
+bool controllable(const tw::Collider3D& c) {
+    auto* body = c.object().get<Jellyfier>();
+    return body && body->controllable;
+}
+
+// A toy resting on the slime lies inside the slime's collider too: the toy takes the press, or
+// it could never be picked up again.
+Jellyfier* body_under(tw::Vec2 screen, tw::RaycastHit& hit) {
+    const tw::Ray ray = tw::Projection::main().screen_ray(screen);
+    auto& physics = tw::Physics::main();
+    if (!physics.raycast(ray, hit, controllable) && !physics.raycast(ray, hit)) return nullptr;
+    return hit.object->get<Jellyfier>();
 }
 
 std::string show(tw::Vec3 v) {
@@ -34,6 +48,20 @@ std::string show(tw::Vec3 v) {
 void Raycaster::start() {
     tw::Clock::main().set_target_frame_rate(60);
     if (slimeSoundSlider) slimeSoundSlider->on_value_changed.targets.push_back({this, "ChangeSlimeVolume"});
+    muted = tw::prefs().get(kMutedKey) == 1;
+    if (muted) ChangeSlimeVolume();
+    show_speaker();
+}
+
+void Raycaster::ToggleMute() {
+    muted = !muted;
+    tw::prefs().set(kMutedKey, muted ? 1 : 0);
+    ChangeSlimeVolume();
+    show_speaker();
+}
+
+void Raycaster::show_speaker() {
+    if (speakerIcon && speakerOn && speakerMuted) speakerIcon->sprite = muted ? speakerMuted : speakerOn;
 }
 
 void Raycaster::update() {
@@ -42,8 +70,27 @@ void Raycaster::update() {
 }
 
 tw::GameObject* Raycaster::ReturnClickedObject(tw::RaycastHit& hit) {
-    const tw::Ray ray = tw::Projection::main().screen_ray(tw::input().pointer_position());
-    return tw::Physics::main().raycast(ray, hit) ? hit.object : nullptr;
+    hit = {};
+    body_under(tw::input().pointer_position(), hit);
+    return hit.object;
+}
+
+// The whole of a dragged squishy stays in the tray a child can see, clear of the top bar and the
+// strip, whatever the layout (the frame scales with the play in big / small mode).
+tw::Vec3 Raycaster::kept_in_frame(const tw::Projection& view, const Jellyfier& body, tw::Vec3 world) const {
+    if (!trayFrame) return on_screen(view, world);
+    const tw::Rect frame = trayFrame->world_rect();
+    tw::Vec3 reach{};  // the collider's centre relative to the object, and its radius
+    float radius = 0;
+    if (auto* c = body.object().get<tw::Collider3D>()) {
+        const tw::Solid solid = c->world_solid();
+        reach = solid.center - body.object().world_position();
+        if (solid.kind == tw::Solid::Kind::Sphere) radius = solid.radius;
+    }
+    const float rx = std::min(radius, frame.half.x), ry = std::min(radius, frame.half.y);
+    const tw::Vec3 centre = world + reach;
+    return tw::Vec3{std::clamp(centre.x, frame.left() + rx, frame.right() - rx),
+                    std::clamp(centre.y, frame.bottom() + ry, frame.top() - ry), centre.z} - reach;
 }
 
 void Raycaster::DragDrop() {
@@ -61,6 +108,7 @@ void Raycaster::DragDrop() {
             screenPosition = view.world_to_screen(at);
             const tw::Vec2 p = in.pointer_position();
             offset = at - view.screen_to_world({p.x, p.y, screenPosition.z});
+            if (squishySound) squishySound->play();
         }
     }
     if (in.released_this_frame()) {
@@ -68,16 +116,18 @@ void Raycaster::DragDrop() {
         dragged_ = nullptr;
     } else if (isMouseDrag && dragged_) {
         const tw::Vec2 p = in.pointer_position();
-        dragged_->object().set_world_position(on_screen(view, view.screen_to_world({p.x, p.y, screenPosition.z}) + offset));
+        const tw::Vec3 wanted = view.screen_to_world({p.x, p.y, screenPosition.z}) + offset;
+        dragged_->object().set_world_position(kept_in_frame(view, *dragged_.get(), wanted));
     }
 }
 
 bool Raycaster::press_at(tw::Vec2 screen) {
     tw::RaycastHit hit;
-    if (!tw::Physics::main().raycast(tw::Projection::main().screen_ray(screen), hit)) return false;
-    auto* body = hit.object->get<Jellyfier>();
+    Jellyfier* body = body_under(screen, hit);
     if (!body) return false;
     body->ApplyPressureToPoint(hit.point, pressure, targetElevation, followFactor, maxFollow, aoe, sum);
+    // A squishy has its own soft sound, played as it is picked up; the squelch is the slime's.
+    if (body->controllable) return true;
     if (!playingSound) {
         if (auto* loop = source(loopReleaseSounds, 0)) loop->play();
         playingSound = true;
@@ -113,8 +163,10 @@ void Raycaster::press_step() {
 
 void Raycaster::ChangeSlimeVolume() {
     if (!slimeSoundSlider) return;
+    const float volume = muted ? 0 : slimeSoundSlider->value();
     for (tw::AudioSource* s : loopReleaseSounds)
-        if (s) s->set_volume(slimeSoundSlider->value());
+        if (s) s->set_volume(volume);
+    if (squishySound) squishySound->set_volume(volume);
 }
 
 void Raycaster::describe(tw::TypeBuilder<Raycaster>& t) {
@@ -126,12 +178,19 @@ void Raycaster::describe(tw::TypeBuilder<Raycaster>& t) {
         .field("sum", &Raycaster::sum, "keeps the pressure finite at zero distance; above 0")
         .field("loopReleaseSounds", &Raycaster::loopReleaseSounds, "0: loop while pressing, 1: release")
         .field("slimeSoundSlider", &Raycaster::slimeSoundSlider, "volume of the two slime sounds")
+        .field("trayFrame", &Raycaster::trayFrame, "the frame a dragged squishy stays in, collider and all")
+        .field("squishySound", &Raycaster::squishySound, "a squishy's own sound, played when it is picked up")
         .field("playingSound", &Raycaster::playingSound, "the loop sound was started by a press")
         .field("target", &Raycaster::target, "under the pointer at the last pointer-down")
         .field("screenPosition", &Raycaster::screenPosition, "dragged body's screen point and depth")
         .field("isMouseDrag", &Raycaster::isMouseDrag, "a drag is in progress")
         .field("offset", &Raycaster::offset, "dragged body's position minus the grab point")
+        .field("speakerIcon", &Raycaster::speakerIcon, "the speaker beside the slider; tapped, it mutes")
+        .field("speakerOn", &Raycaster::speakerOn, "the speaker's picture while the slime sounds")
+        .field("speakerMuted", &Raycaster::speakerMuted, "the speaker's picture while muted")
+        .field("muted", &Raycaster::muted, "the slime's sounds are silent (kept under \"slime_muted\")")
         .handler("ChangeSlimeVolume", &Raycaster::ChangeSlimeVolume)
+        .handler("ToggleMute", &Raycaster::ToggleMute)
         .handler("DragDrop", &Raycaster::DragDrop);
 }
 

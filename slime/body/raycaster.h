@@ -10,6 +10,9 @@
 
 namespace tw {
 class AudioSource;
+class Image;
+class Projection;
+struct Sprite;
 class Slider;
 struct RaycastHit;
 }  // namespace tw
@@ -29,6 +32,16 @@ public:
     float sum = 0.005f;
     std::vector<tw::AudioSource*> loopReleaseSounds;  ///< 0: loop while pressing, 1: release
     tw::Slider* slimeSoundSlider = nullptr;           ///< volume of the slime sounds
+    /// The frame the squishies stay in: a dragged body keeps its whole collider inside this object's
+    /// rectangle (the walls stand at its edges). Without one, a dragged body's centre stays on the screen.
+    tw::GameObject* trayFrame = nullptr;
+    tw::AudioSource* squishySound = nullptr;  ///< a squishy's own soft sound, played when it is picked up
+    tw::Image* speakerIcon = nullptr;         ///< the speaker beside the slider: shows and toggles the mute
+    const tw::Sprite* speakerOn = nullptr;    ///< the speaker's picture while the slime sounds
+    const tw::Sprite* speakerMuted = nullptr; ///< its picture while muted
+    /// The slime's sounds are silent; kept in the settings store under kMutedKey.
+    bool muted = false;
+    static constexpr const char* kMutedKey = "slime_muted";
     bool playingSound = false;
     tw::GameObject* target = nullptr;  ///< under the pointer at the last pointer-down
     tw::Vec3 screenPosition;           ///< the dragged body's screen point and depth when grabbed
@@ -37,6 +50,8 @@ public:
 
     void DragDrop();
     void ChangeSlimeVolume();
+    /// The speaker icon: silences the slime's sounds, or gives them the slider's volume back.
+    void ToggleMute();
     /// The object whose collider lies under the pointer, or null; the hit is left in `hit`.
     tw::GameObject* ReturnClickedObject(tw::RaycastHit& hit);
 
@@ -47,6 +62,8 @@ public:
 private:
     void press_step();
     bool press_at(tw::Vec2 screen);
+    void show_speaker();
+    tw::Vec3 kept_in_frame(const tw::Projection& view, const Jellyfier& body, tw::Vec3 world) const;
     tw::Handle<Jellyfier> dragged_;  // the body being dragged; reads null if it is removed mid-drag
 };
 

@@ -31,12 +31,18 @@ void SlimeButton::Configure(const tw::Sprite* slimeSprite) {
     if (slimeImage) slimeImage->sprite = slimeSprite;
 }
 
+void SlimeButton::SetChosen(bool chosen) {
+    if (chosenMark) chosenMark->set_active(chosen);
+}
+
 void SlimeButton::Choose() {
     if (manager_) manager_->SetSlime(index_);
 }
 
 void SlimeButton::describe(tw::TypeBuilder<SlimeButton>& t) {
-    t.field("slimeImage", &SlimeButton::slimeImage, "shows the type's icon").handler("Choose", &SlimeButton::Choose);
+    t.field("slimeImage", &SlimeButton::slimeImage, "shows the type's icon")
+        .field("chosenMark", &SlimeButton::chosenMark, "shown while this button's type is chosen")
+        .handler("Choose", &SlimeButton::Choose);
 }
 
 void SlimeManager::start() {
@@ -59,9 +65,18 @@ void SlimeManager::start() {
     SetSlime(0);
 }
 
+// The child sees which slime is in the tray: its button wears the mark.
+void SlimeManager::mark_chosen(int slimeIndex) {
+    if (!slimeContentParent) return;
+    for (int i = 0; i < slimeContentParent->child_count(); ++i)
+        if (auto* button = slimeContentParent->child(i)->get<SlimeButton>(); button && button->manager_.get() == this)
+            button->SetChosen(button->index_ == slimeIndex);
+}
+
 void SlimeManager::SetSlime(int slimeIndex) {
     if (slimeIndex < 0 || static_cast<std::size_t>(slimeIndex) >= slimes.size()) return;
     const Slime& s = slimes[static_cast<std::size_t>(slimeIndex)];
+    mark_chosen(slimeIndex);
     if (slime) {
         slime->bounceSpeed = s.bounceSpeed;
         slime->stiffness = s.stiffness;

@@ -38,8 +38,11 @@ struct Slime {
 class SlimeButton : public tw::Component {
 public:
     tw::Image* slimeImage = nullptr;  ///< shows the type's icon
+    tw::GameObject* chosenMark = nullptr;  ///< shown while this button's type is the chosen one
 
     void Configure(const tw::Sprite* slimeSprite);
+    /// Shows or hides the mark of the chosen type.
+    void SetChosen(bool chosen);
     /// The tap: chooses this button's type.
     void Choose();
 
@@ -65,6 +68,9 @@ public:
 
     void start() override;
     static void describe(tw::TypeBuilder<SlimeManager>& t);
+
+private:
+    void mark_chosen(int slimeIndex);
 };
 
 }  // namespace slime
