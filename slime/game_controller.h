@@ -10,6 +10,7 @@
 
 namespace tw {
 class Animator;
+class ScrollView;
 }
 
 namespace slime {
@@ -32,6 +33,8 @@ public:
     /// The marks of the strip's buttons, in strip order: each shows while its play (the slime, the
     /// soap bubbles, the bubble wrap) is the one on screen.
     std::vector<tw::GameObject*> playMarks;
+    /// Lists behind the menu panel: while the menu is open the wheel does not scroll them.
+    std::vector<tw::ScrollView*> listsBehindMenu;
     int state = 0;             ///< step of the NextGame cycle: 0, 1, 2
     bool slime_helper = false;  ///< set while the slime play is shown
 
@@ -61,6 +64,7 @@ private:
     };
     void show(Shown s);
     void mark_current_play();
+    void hold_lists(bool held);
     void set_mode(GameState s);
 };
 

@@ -358,6 +358,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     if (kind == "pref") return std::to_string(SettingsStore::main().get(arg));
     if (kind == "ads") {
         if (arg == "interstitials") return std::to_string(HouseAds::main().interstitial_requests());
+        if (arg == "shown") return std::to_string(HouseAds::main().interstitials_shown());
         if (arg == "rewarded") return std::to_string(HouseAds::main().rewarded_requests());
         if (arg == "reward") return HouseAds::main().last_reward().words;
         if (arg == "reward_picture") return HouseAds::main().last_reward().picture;

@@ -185,7 +185,8 @@ void PointerRouter::wheel(Vec2 screen, float notches) {
     const Vec2 world = View::screen_to_world(screen).xy();
     GameObject* ui = ui_hit(world);
     GameObject* owner = ui ? owner_of(ui, [](GameObject& o) { return o.get<ScrollView>() != nullptr; }) : nullptr;
-    if (!owner) return;
+    // A list switched off (behind an open menu, say) stays where it is.
+    if (!owner || !owner->get<ScrollView>()->enabled) return;
     // Turning the wheel away from the player shows what lies above, as a finger moving down does.
     owner->get<ScrollView>()->wheel(-notches * kWheelStep);
 }

@@ -15,6 +15,8 @@
 #include "platform/physics/collider3d.h"
 #include "platform/render/camera.h"
 #include "platform/render/visibility.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "sdl_window_fixture.h"
 #include "slime/body/jellyfier.h"
@@ -291,6 +293,49 @@ TEST_F(SdlWindowHands, a_finger_lifted_in_a_one_finger_play_is_let_go_and_the_sl
     EXPECT_EQ(tw::input().touch_count(), 0);
     EXPECT_FALSE(playing("Slime_Loop"));
     EXPECT_LT(body("Slime").largest_displacement(), 0.01f);
+}
+
+TEST_F(SdlWindowHands, the_wheel_leaves_a_list_behind_the_open_menu_alone_and_scrolls_it_once_closed) {
+    auto& list = *tw::find("Slime_List")->get<tw::ScrollView>();
+    // The top of the list, which the open menu panel leaves uncovered.
+    const tw::Rect r = tw::find("Slime_List")->world_rect();
+    const tw::Vec2 over = tw::View::world_to_screen({r.center.x, r.top() - 0.6f, 0});
+    click(at("Menu_Button"));
+    frames(30);
+    mouse_motion(over);
+    wheel(-3);
+    frames(30);
+    EXPECT_EQ(list.vertical_position(), 1);
+    click(at("Close_Menu_Button"));
+    frames(30);
+    mouse_motion(over);
+    wheel(-3);
+    frames(30);
+    EXPECT_LT(list.vertical_position(), 1);
+}
+
+TEST_F(SdlWindowHands, esc_closes_an_interstitial_once_its_countdown_has_ended_and_never_before) {
+    tw::Engine::main().skip_idle(tw::HouseAds::kQuietStart + 1);
+    tw::ads().show_interstitial();
+    ASSERT_EQ(tw::HouseAds::main().interstitials_shown(), 1);
+    auto esc = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = window_id();
+        e.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&e);
+        frames(1);
+    };
+    auto menu_open = [] { return tw::find("Controller")->get<slime::GameController>()->gameState == slime::GameState::MENU; };
+    frames(60);  // one second of its two
+    esc();
+    click(at("Menu_Button"));
+    EXPECT_FALSE(menu_open()) << "the advert still takes every tap";
+    frames(70);
+    esc();
+    click(at("Menu_Button"));
+    EXPECT_TRUE(menu_open());
+    click(at("Close_Menu_Button"));
 }
 
 }  // namespace
