@@ -6,6 +6,7 @@
 #include "jellyfier.h"
 #include "platform/api.h"
 #include "platform/audio/audio_source.h"
+#include "platform/mesh/mesh_filter.h"
 #include "platform/physics/collider3d.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -24,6 +25,28 @@ tw::Vec3 on_screen(const tw::Projection& view, tw::Vec3 world) {
     const tw::Vec3 s = view.world_to_screen(world);
     const tw::Vec3 kept{std::clamp(s.x, 0.0f, tw::kScreenWidth), std::clamp(s.y, 0.0f, tw::kScreenHeight), s.z};
     return kept.x == s.x && kept.y == s.y ? world : view.screen_to_world(kept);
+}
+
+// How far a body reaches from its centre across the screen, in world x and y: its collider or its
+// mesh at rest, whichever is larger (a puffed mesh may stand out of its collider).
+tw::Vec2 reach_of(const tw::GameObject& o) {
+    tw::Vec2 reach;
+    if (auto* c = o.get<tw::Collider3D>()) {
+        const tw::Solid solid = c->world_solid();
+        const tw::Vec3 off = solid.center - o.world_position();
+        if (solid.kind == tw::Solid::Kind::Sphere)
+            reach = {std::abs(off.x) + solid.radius, std::abs(off.y) + solid.radius};
+    }
+    if (auto* filter = o.get<tw::MeshFilter>()) {
+        const tw::Bounds& b = filter->mesh().bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const tw::Vec3 local{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                                 corner & 4 ? b.max.z : b.min.z};
+            const tw::Vec3 d = o.to_world(local) - o.world_position();
+            reach = {std::max(reach.x, std::abs(d.x)), std::max(reach.y, std::abs(d.y))};
+        }
+    }
+    return reach;
 }
 
 bool controllable(const tw::Collider3D& c) {
@@ -77,20 +100,12 @@ tw::GameObject* Raycaster::ReturnClickedObject(tw::RaycastHit& hit) {
 
 // The whole of a dragged squishy stays in the tray a child can see, clear of the top bar and the
 // strip, whatever the layout (the frame scales with the play in big / small mode).
-tw::Vec3 Raycaster::kept_in_frame(const tw::Projection& view, const Jellyfier& body, tw::Vec3 world) const {
+tw::Vec3 Raycaster::kept_in_frame(const tw::Projection& view, tw::Vec3 world) const {
     if (!trayFrame) return on_screen(view, world);
     const tw::Rect frame = trayFrame->world_rect();
-    tw::Vec3 reach{};  // the collider's centre relative to the object, and its radius
-    float radius = 0;
-    if (auto* c = body.object().get<tw::Collider3D>()) {
-        const tw::Solid solid = c->world_solid();
-        reach = solid.center - body.object().world_position();
-        if (solid.kind == tw::Solid::Kind::Sphere) radius = solid.radius;
-    }
-    const float rx = std::min(radius, frame.half.x), ry = std::min(radius, frame.half.y);
-    const tw::Vec3 centre = world + reach;
-    return tw::Vec3{std::clamp(centre.x, frame.left() + rx, frame.right() - rx),
-                    std::clamp(centre.y, frame.bottom() + ry, frame.top() - ry), centre.z} - reach;
+    const float rx = std::min(drag_reach_.x, frame.half.x), ry = std::min(drag_reach_.y, frame.half.y);
+    return {std::clamp(world.x, frame.left() + rx, frame.right() - rx),
+            std::clamp(world.y, frame.bottom() + ry, frame.top() - ry), world.z};
 }
 
 void Raycaster::DragDrop() {
@@ -103,6 +118,7 @@ void Raycaster::DragDrop() {
         if (body && body->controllable) {
             isMouseDrag = true;
             dragged_ = body;
+            drag_reach_ = reach_of(*target);  // taken once: the dents of the drag do not make it drift
             const tw::Vec3 at = target->world_position();
             tw::log("target position : " + show(at));
             screenPosition = view.world_to_screen(at);
@@ -117,7 +133,7 @@ void Raycaster::DragDrop() {
     } else if (isMouseDrag && dragged_) {
         const tw::Vec2 p = in.pointer_position();
         const tw::Vec3 wanted = view.screen_to_world({p.x, p.y, screenPosition.z}) + offset;
-        dragged_->object().set_world_position(kept_in_frame(view, *dragged_.get(), wanted));
+        dragged_->object().set_world_position(kept_in_frame(view, wanted));
     }
 }
 

@@ -63,7 +63,8 @@ private:
     void press_step();
     bool press_at(tw::Vec2 screen);
     void show_speaker();
-    tw::Vec3 kept_in_frame(const tw::Projection& view, const Jellyfier& body, tw::Vec3 world) const;
+    tw::Vec3 kept_in_frame(const tw::Projection& view, tw::Vec3 world) const;
+    tw::Vec2 drag_reach_;  // how far the dragged body reaches from its centre, world x and y
     tw::Handle<Jellyfier> dragged_;  // the body being dragged; reads null if it is removed mid-drag
 };
 
