@@ -31,10 +31,16 @@ void Animator::describe(TypeBuilder<Animator>& t) {
         .field("default_state", &Animator::default_state, "played at start");
 }
 
+const Animator::State* Animator::playing() const {
+    if (current_.empty()) return nullptr;
+    for (const State& s : states)
+        if (s.name == current_) return &s;
+    return nullptr;
+}
+
 void Animator::play(const std::string& name) {
     for (auto& s : states) {
         if (s.name != name) continue;
-        state_ = &s;
         current_ = name;
         time_ = 0;
         if (!s.frames.empty()) show_frame(s.frames.front());
@@ -51,17 +57,19 @@ void Animator::start() {
 }
 
 void Animator::update() {
-    if (!state_ || state_->frames.empty() || state_->fps <= 0) return;
+    const State* state = playing();
+    if (!state || state->frames.empty() || state->fps <= 0) return;
     time_ += static_cast<float>(Clock::main().delta());
-    auto frame = static_cast<std::size_t>(time_ * state_->fps);
-    const std::size_t n = state_->frames.size();
-    frame = state_->loop ? frame % n : std::min(frame, n - 1);
-    show_frame(state_->frames[frame]);
+    auto frame = static_cast<std::size_t>(time_ * state->fps);
+    const std::size_t n = state->frames.size();
+    frame = state->loop ? frame % n : std::min(frame, n - 1);
+    show_frame(state->frames[frame]);
 }
 
 bool Animator::idle() const {
-    if (!state_ || state_->frames.size() < 2 || state_->fps <= 0) return true;
-    return !state_->loop && time_ * state_->fps >= static_cast<float>(state_->frames.size());
+    const State* state = playing();
+    if (!state || state->frames.size() < 2 || state->fps <= 0) return true;
+    return !state->loop && time_ * state->fps >= static_cast<float>(state->frames.size());
 }
 
 void Animator::show_frame(const Sprite* sprite) {

@@ -29,7 +29,7 @@ public:
     std::string default_state;  ///< played at start when set
 
     Animator() = default;
-    /// A copy (from a template) starts with no state playing: it must not point into the original's states.
+    /// A copy (from a template) starts with no state playing.
     Animator(const Animator& o) : Component(o), states(o.states), default_state(o.default_state) {}
     void play(const std::string& state);
     const std::string& current_state() const { return current_; }
@@ -41,7 +41,8 @@ public:
 
 private:
     void show_frame(const Sprite* sprite);
-    const State* state_ = nullptr;
+    /// The state playing, looked up by name: `states` may be replaced while it plays (the driver's field set).
+    const State* playing() const;
     std::string current_;
     float time_ = 0;
 };

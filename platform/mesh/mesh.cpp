@@ -297,6 +297,18 @@ const std::vector<Vec4>& Mesh::tangents() const {
     return tangents_;
 }
 
+void unwrap_seam(float (&u)[3]) {
+    // Sorted, the three leave three gaps round the turn; the largest one is where the seam may pass.
+    int lo = 0, mid = 1, hi = 2;
+    if (u[lo] > u[mid]) std::swap(lo, mid);
+    if (u[mid] > u[hi]) std::swap(mid, hi);
+    if (u[lo] > u[mid]) std::swap(lo, mid);
+    const float below = u[mid] - u[lo], above = u[hi] - u[mid], round = 1 - (u[hi] - u[lo]);
+    if (round >= below && round >= above) return;
+    u[lo] += 1;
+    if (above > below) u[mid] += 1;
+}
+
 // Per-triangle UV derivatives summed at the corners, then made orthogonal to the normal.
 void Mesh::compute_tangents() const {
     tangents_stale_ = false;
@@ -306,7 +318,9 @@ void Mesh::compute_tangents() const {
     for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3) {
         const std::uint32_t i0 = triangles_[i], i1 = triangles_[i + 1], i2 = triangles_[i + 2];
         const Vec3 e1 = positions_[i1] - positions_[i0], e2 = positions_[i2] - positions_[i0];
-        const Vec2 d1 = uvs_[i1] - uvs_[i0], d2 = uvs_[i2] - uvs_[i0];
+        float u[3] = {uvs_[i0].x, uvs_[i1].x, uvs_[i2].x};
+        if (grid_.rings > 0) unwrap_seam(u);
+        const Vec2 d1{u[1] - u[0], uvs_[i1].y - uvs_[i0].y}, d2{u[2] - u[0], uvs_[i2].y - uvs_[i0].y};
         const float det = d1.x * d2.y - d2.x * d1.y;
         if (std::abs(det) < 1e-12f) continue;
         const float r = 1 / det;
@@ -322,6 +336,9 @@ void Mesh::compute_tangents() const {
         const float w = dot(cross(n, s), bitangent_scratch_[k]) < 0 ? -1.0f : 1.0f;
         t[k] = {o.x, o.y, o.z, w};
     }
+    // Round a single pole u turns a whole circle: its triangles' directions cancel, and it has none.
+    if (grid_.top_pole) t.front() = {0, 0, 0, 1};
+    if (grid_.bottom_pole) t.back() = {0, 0, 0, 1};
 }
 
 }  // namespace tw

@@ -77,6 +77,10 @@ private:
     MeshGrid grid_;
 };
 
+/// Texture coordinates across a welded seam, where u runs from 0 to just under 1 and starts again: moves
+/// the three corners' u of a triangle by whole turns so that they lie together the short way round.
+void unwrap_seam(float (&u)[3]);
+
 inline Vec3 normalized(Vec3 v) {
     const float l = length(v);
     return l > 0 ? v * (1 / l) : Vec3{0, 0, 0};

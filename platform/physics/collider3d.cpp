@@ -1,6 +1,7 @@
 #include "collider3d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "../mesh/mesh.h"
 #include "../scene/object.h"
@@ -63,9 +64,37 @@ void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
     t.field("radius", &SphereCollider::radius, "local units; 0.5 by default");
 }
 
+namespace {
+// The world images of an object's local axes stay at right angles unless the object (or one between
+// it and an unevenly scaled ancestor) is turned against that ancestor's axes.
+bool skewed(const GameObject& o) {
+    Vec3 axes[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 span = transform_direction(o.local_to_world(), kAxes[i]);
+        const float l = length(span);
+        axes[i] = l > 0 ? span * (1 / l) : Vec3{};
+    }
+    constexpr float kSquare = 1e-4f;  // cosine of the angle between two axes: about 0.006 degrees off square
+    return std::abs(dot(axes[0], axes[1])) > kSquare || std::abs(dot(axes[1], axes[2])) > kSquare ||
+           std::abs(dot(axes[0], axes[2])) > kSquare;
+}
+
+// A box solid has square corners: on a skewed object it would answer rays and contacts for a shape
+// that is not the one drawn, so the scene is refused, naming the object whose turn brings the skew.
+std::optional<Refusal> square_box(const BoxCollider& box) {
+    const GameObject* turned = &box.object();
+    if (!skewed(*turned)) return std::nullopt;
+    while (turned->parent() && skewed(*turned->parent())) turned = turned->parent();
+    const GameObject& scaled = *turned->parent();
+    return Refusal{turned->path(), "rot",
+                   "turned inside the unevenly scaled '" + scaled.path() + "', it skews the BoxCollider on '" +
+                       box.object().path() + "' (scale the turned object itself, or turn it by quarter turns only)"};
+}
+}  // namespace
+
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
     common_fields(t);
-    t.field("size", &BoxCollider::size, "local units; 1 x 1 x 1 by default");
+    t.field("size", &BoxCollider::size, "local units; 1 x 1 x 1 by default").check(square_box);
 }
 
 void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {

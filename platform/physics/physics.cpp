@@ -20,10 +20,13 @@ bool takes_part(const Collider3D* c) { return c->enabled && c->object().active_i
 // collider is "moved" only when its solid really changed.
 void Physics::refresh() {
     auto& scenes = SceneManager::main();
+    // Asked for first: a tree changed since the last rebuild (removals, a new scene) is brought up to
+    // date here, so that its version shows the change and no removed collider stays tracked.
+    const auto& components = scenes.components();
     if (scenes.version() != version_) {
         previous_.swap(tracked_);
         tracked_.clear();
-        for (Component* c : scenes.components()) {
+        for (Component* c : components) {
             auto* col = dynamic_cast<Collider3D*>(c);
             if (!col) continue;
             auto old = std::find_if(previous_.begin(), previous_.end(), [&](const Tracked& t) { return t.collider == col; });
@@ -79,10 +82,12 @@ void Physics::set_touching(Collider3D* a, Collider3D* b, bool on) {
 void Physics::step() {
     refresh();
     for (Tracked& t : tracked_) {
+        const bool was_active = t.active;
         t.active = takes_part(t.collider);
         if (!t.active) continue;
         const Solid now = t.collider->world_solid();
-        t.moved = !(now == t.last);
+        // Switched back on, it is tested again: what it touches then starts, once.
+        t.moved = !was_active || !(now == t.last);
         t.last = now;
     }
     // A collider switched off parts from everything it touched.

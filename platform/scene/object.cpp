@@ -122,8 +122,10 @@ void GameObject::update_activity(bool parent_active) {
     if (now == active_in_hierarchy_) return;  // nothing below changes either
     active_in_hierarchy_ = now;
     // By index up to the count at the start: a callback may attach components, which this walk leaves alone.
+    // A callback that flips this object's state again (hiding an ancestor, say) has walked the subtree
+    // with the new state itself: this walk stops there, so that nothing below is left with the old one.
     const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && active_in_hierarchy_ == now; ++i) {
         Component& c = *components_[i];
         if (now && !c.awoken_ && scene_) {
             c.awoken_ = true;
@@ -137,7 +139,7 @@ void GameObject::update_activity(bool parent_active) {
                 c.on_disable();
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->update_activity(now);
+    for (std::size_t i = 0; i < children_.size() && active_in_hierarchy_ == now; ++i) children_[i]->update_activity(now);
 }
 
 GameObject* GameObject::child(int index) const {
@@ -163,6 +165,7 @@ GameObject& GameObject::add_child(std::string name) {
     child->parent_ = this;
     child->scene_ = scene_;
     child->active_in_hierarchy_ = active_in_hierarchy_;
+    child->copied_ = copied_;
     GameObject& ref = *child;
     children_.push_back(std::move(child));
     mark_tree_dirty();

@@ -109,8 +109,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool pending_destroy() const { return pending_destroy_; }
-    /// Made by instantiate: a copy of another object, or inside one.
-    bool is_copy() const { return copied_ || (parent() && parent()->is_copy()); }
+    /// Made by instantiate: a copy of another object, or inside one (added to a copy later too; an object
+    /// moved by set_parent keeps what it was).
+    bool is_copy() const { return copied_; }
     /// This object's slot in the handle table (Handle<GameObject> reads null once it is gone).
     HandleId handle_id() const { return id_; }
 
@@ -140,7 +141,7 @@ private:
     bool active_ = true;
     bool active_in_hierarchy_ = true;
     bool pending_destroy_ = false;
-    bool copied_ = false;
+    bool copied_ = false;  // set on a copy's whole subtree, and taken on by children added to it
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -186,7 +186,7 @@ GameObject& SceneManager::instantiate(const GameObject& original, GameObject* pa
     CopyMap map;
     copy_into(original, *copy, map);
     remap_references(*copy, map);
-    copy->copied_ = true;
+    walk(*copy, [](GameObject& o) { o.copied_ = true; });
     if (copy->active_in_hierarchy()) wake(*copy);
     dirty_ = true;
     return *copy;

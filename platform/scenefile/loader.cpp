@@ -217,6 +217,13 @@ public:
         }
     }
 
+    /// The types' own checks, once every field is set and every object placed.
+    void check_components() const {
+        for (auto& p : pending_)
+            for (const Check& check : p.component->type()->checks)
+                if (auto refusal = check(*p.component)) fail(refusal->object, refusal->field, refusal->why);
+    }
+
     GameObject* object(const std::string& ref) override {
         if (ref.size() < 2 || ref[0] != '@') throw FieldError("expected a reference \"@Name\", got \"" + ref + "\"");
         const std::string path = ref.substr(1);
@@ -354,6 +361,7 @@ std::unique_ptr<Scene> SceneLoader::build_json(const json& doc, const std::strin
         Builder builder(*scene, label);
         builder.create(objects);
         builder.apply_fields();
+        builder.check_components();
         return scene;
     } catch (const json::exception& e) {
         // A shape the checks above did not foresee (a template's component that is no object …).

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,15 @@ struct FieldInfo {
     std::function<void(Component&, const CopyMap&)> remap;
 };
 
+/// Why a loaded component cannot work as placed: the object (path from its root) and field at fault.
+struct Refusal {
+    std::string object;
+    std::string field;
+    std::string why;
+};
+/// A check of a whole component once its scene has loaded (fields set, transforms placed).
+using Check = std::function<std::optional<Refusal>(const Component&)>;
+
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
@@ -38,6 +48,7 @@ struct ComponentType {
     std::vector<FieldInfo> fields;
     bool has_update = true;  ///< false when the type keeps the base's empty update (the frame skips it)
     std::map<std::string, Handler, std::less<>> handlers;
+    std::vector<Check> checks;  ///< run by the scene loader; the first refusal refuses the scene
 
     const FieldInfo* field(std::string_view n) const {
         for (auto& f : fields)
@@ -68,6 +79,12 @@ public:
             type_.fields.back().remap = [member](Component& c, const CopyMap& map) {
                 Codec<V>::remap(static_cast<T&>(c).*member, map);
             };
+        return *this;
+    }
+
+    /// A check the scene loader runs once the scene is built (see Check).
+    TypeBuilder& check(std::function<std::optional<Refusal>(const T&)> fn) {
+        type_.checks.push_back([fn = std::move(fn)](const Component& c) { return fn(static_cast<const T&>(c)); });
         return *this;
     }
 

@@ -43,7 +43,7 @@ public:
     bool muted = false;
     static constexpr const char* kMutedKey = "slime_muted";
     bool playingSound = false;
-    tw::GameObject* target = nullptr;  ///< under the pointer at the last pointer-down
+    tw::Handle<tw::GameObject> target;  ///< under the pointer at the last pointer-down; null once it is gone
     tw::Vec3 screenPosition;           ///< the dragged body's screen point and depth when grabbed
     bool isMouseDrag = false;
     tw::Vec3 offset;                   ///< the dragged body's position minus the grab point, world units

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "platform/api.h"
+#include "sound_container.h"
 
 namespace slime {
 
-class SoundContainer;
-
-class AmbientManager : public tw::Component {
+class AmbientManager : public tw::Component, public SlotListener {
 public:
     std::vector<const tw::AudioClip*> clips;      ///< the ambient loops; their count sets the slots
     std::vector<std::string> clipsNames;          ///< the name of each sound, same order
@@ -23,6 +22,8 @@ public:
 
     /// Applies slider `sliderIndex` to its source, starting the source when it is not playing.
     void ChangeVolume(int sliderIndex);
+    /// A slot's slider moved: ChangeVolume(index).
+    void on_slot_volume(int index) override { ChangeVolume(index); }
     /// Fades every sound out: 0.9 of its volume a frame, straight to 0 at or below 0.01.
     void ClearSounds();
 

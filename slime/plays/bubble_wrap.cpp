@@ -1,6 +1,5 @@
 #include "bubble_wrap.h"
 
-#include "bubble_wrap_parent.h"
 #include "placement.h"
 
 namespace slime {
@@ -24,15 +23,15 @@ void BubbleWrap::Pop() {
     if (!renderer || !collider || !collider->enabled) return;
     renderer->sprite = explodedBubble;
     collider->enabled = false;
-    if (auto* sheet = object().get_in_parent<BubbleWrapParent>()) sheet->PlayPopSound();
+    if (auto* sheet = object().get_in_parent<BubbleSheet>()) sheet->PlayPopSound();
     tw::prefs().set(kCountKey, tw::prefs().get(kCountKey) + 1);
 }
 
 void BubbleWrap::update() {
     if (tw::prefs().get(kCountKey) <= kPopsBeforeReset) return;
-    // The first bubble to see the count past the limit resets it; the others then read 0.
+    // The first bubble to see the count past the limit resets it and its sheet; the others then read 0.
     tw::prefs().set(kCountKey, 0);
-    if (auto* sheet = BubbleWrapParent::active_sheet()) sheet->Reset();
+    if (auto* sheet = object().get_in_parent<BubbleSheet>()) sheet->Reset();
 }
 
 void BubbleWrap::Reset() {

@@ -6,6 +6,18 @@
 
 namespace slime {
 
+/// The sheet a bubble lies on (one of the bubble's ancestors).
+class BubbleSheet {
+public:
+    /// Plays one of the sheet's pop sounds.
+    virtual void PlayPopSound() = 0;
+    /// Makes every bubble of the sheet intact again.
+    virtual void Reset() = 0;
+
+protected:
+    ~BubbleSheet() = default;
+};
+
 class BubbleWrap : public tw::Component {
 public:
     /// The bubble's picture and its touch area; left empty, the bubble's own parts are used.

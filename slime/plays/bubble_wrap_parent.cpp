@@ -18,11 +18,4 @@ void BubbleWrapParent::Reset() {
 
 void BubbleWrapParent::PlayPopSound() { play_random(popSounds); }
 
-BubbleWrapParent* BubbleWrapParent::active_sheet() {
-    for (tw::Component* c : tw::SceneManager::main().components())
-        if (auto* sheet = dynamic_cast<BubbleWrapParent*>(c); sheet && sheet->object().active_in_hierarchy())
-            return sheet;
-    return nullptr;
-}
-
 }  // namespace slime

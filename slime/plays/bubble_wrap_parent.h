@@ -3,21 +3,20 @@
 
 #include <vector>
 
+#include "bubble_wrap.h"
 #include "platform/api.h"
 
 namespace slime {
 
-class BubbleWrapParent : public tw::Component {
+class BubbleWrapParent : public tw::Component, public BubbleSheet {
 public:
     std::vector<tw::AudioSource*> popSounds;  ///< one is played at random per pop
 
     /// Makes every bubble of the sheet intact again, in child order; "count" is left alone.
-    void Reset();
+    void Reset() override;
     /// Plays one of `popSounds`, drawn at random.
-    void PlayPopSound();
+    void PlayPopSound() override;
 
-    /// The sheet of the loaded scenes whose object is active, or null.
-    static BubbleWrapParent* active_sheet();
     static void describe(tw::TypeBuilder<BubbleWrapParent>& t);
 };
 

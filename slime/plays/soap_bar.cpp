@@ -17,9 +17,12 @@ void SoapBar::describe(tw::TypeBuilder<SoapBar>& t) {
 }
 
 void SoapBar::start() {
-    // The grooves are made once and reused, so cutting allocates nothing.
+    // The grooves are made once and reused, so cutting allocates nothing. A copy of a started
+    // bar holds copies of the original's grooves: those become its own.
+    for (auto& child : object().children())
+        if (child->name() == "Carve_Mark" && static_cast<int>(marks_.size()) < maxMarks) marks_.push_back(child.get());
     const int order = object().get<tw::SpriteRenderer>() ? object().get<tw::SpriteRenderer>()->sorting_order + 1 : 1;
-    for (int i = 0; i < maxMarks; ++i) {
+    for (int i = static_cast<int>(marks_.size()); i < maxMarks; ++i) {
         tw::GameObject& mark = object().add_child("Carve_Mark");
         auto& r = tw::add_component<tw::SpriteRenderer>(mark);
         r.sprite = carveMark;

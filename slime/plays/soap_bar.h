@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/api.h"
+#include "platform/scene/not_copied.h"
 
 namespace slime {
 
@@ -32,7 +33,7 @@ public:
 
 private:
     void stamp(tw::Vec3 world);
-    std::vector<tw::GameObject*> marks_;
+    tw::NotCopied<std::vector<tw::GameObject*>> marks_;  // its own grooves; a copy finds its own at start
     int next_mark_ = 0;
     float since_mark_ = 0;
     tw::Vec3 last_point_;

@@ -1,6 +1,5 @@
 #include "sound_container.h"
 
-#include "ambient_manager.h"
 #include "placement.h"
 
 namespace slime {
@@ -30,7 +29,7 @@ void SoundContainer::Configure(const tw::Sprite* soundSprite, const std::string&
     if (soundNameText) soundNameText->text = soundName;
 }
 
-void SoundContainer::bind(AmbientManager& board, int index) {
+void SoundContainer::bind_listener(tw::Component& board, int index) {
     board_ = &board;
     index_ = index;
     if (volumeSlider) volumeSlider->on_value_changed.targets.push_back({this, "OnSliderChanged"});
@@ -38,7 +37,7 @@ void SoundContainer::bind(AmbientManager& board, int index) {
 
 void SoundContainer::OnSliderChanged() {
     // The notified value is not used: the board reads the slider again.
-    if (board_) board_->ChangeVolume(index_);
+    if (auto* board = dynamic_cast<SlotListener*>(board_.get())) board->on_slot_volume(index_);
 }
 
 void SoundContainer::start() { start_routine(fitHeight()); }

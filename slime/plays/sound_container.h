@@ -2,12 +2,20 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "platform/api.h"
 
 namespace slime {
 
-class AmbientManager;
+/// What a slot tells the board it is bound to: the slot's slider moved.
+class SlotListener {
+public:
+    virtual void on_slot_volume(int index) = 0;
+
+protected:
+    ~SlotListener() = default;
+};
 
 class SoundContainer : public tw::Component {
 public:
@@ -18,8 +26,11 @@ public:
 
     /// Fills the slot: the picture (an empty one keeps the template's) and the name.
     void Configure(const tw::Sprite* soundSprite, const std::string& soundName);
-    /// Ties the slot to its sound: the slider's changes go to the board's `ChangeVolume(index)`.
-    void bind(AmbientManager& board, int index);
+    /// Ties the slot to its sound: the slider's changes go to the board's `on_slot_volume(index)`.
+    template <class Board> void bind(Board& board, int index) {
+        static_assert(std::is_base_of_v<tw::Component, Board> && std::is_base_of_v<SlotListener, Board>);
+        bind_listener(board, index);
+    }
     /// The slider's change notification.
     void OnSliderChanged();
 
@@ -29,7 +40,8 @@ public:
 
 private:
     tw::Routine fitHeight();
-    tw::Handle<AmbientManager> board_;
+    void bind_listener(tw::Component& board, int index);
+    tw::Handle<tw::Component> board_;  // a SlotListener
     int index_ = -1;
 };
 

@@ -9,7 +9,8 @@ namespace slime {
 
 JellyReference::JellyReference(const tw::Mesh& mesh)
     : triangles_(mesh.triangles()), uvs_(mesh.uvs()), normals_(mesh.positions().size()),
-      tangents_(mesh.positions().size()), bitangents_(mesh.positions().size()) {
+      tangents_(mesh.positions().size()), bitangents_(mesh.positions().size()), welded_seam_(mesh.grid() != nullptr),
+      top_pole_(mesh.grid() && mesh.grid()->top_pole), bottom_pole_(mesh.grid() && mesh.grid()->bottom_pole) {
     const auto& p = mesh.positions();
     for (std::size_t i = 0; i < p.size(); ++i) vertices_.emplace_back(static_cast<int>(i), p[i], p[i], tw::Vec3{});
 }
@@ -40,7 +41,9 @@ void JellyReference::step(float bounceSpeed, float stiffness, float dt) {
         const tw::Vec3 a = vertices_[i[0]].currentVertexPosition, b = vertices_[i[1]].currentVertexPosition,
                        c = vertices_[i[2]].currentVertexPosition;
         const tw::Vec3 face = tw::cross(b - a, c - a);
-        const tw::Vec2 d1 = uvs_[i[1]] - uvs_[i[0]], d2 = uvs_[i[2]] - uvs_[i[0]];
+        float u[3] = {uvs_[i[0]].x, uvs_[i[1]].x, uvs_[i[2]].x};
+        if (welded_seam_) tw::unwrap_seam(u);
+        const tw::Vec2 d1{u[1] - u[0], uvs_[i[1]].y - uvs_[i[0]].y}, d2{u[2] - u[0], uvs_[i[2]].y - uvs_[i[0]].y};
         const float det = d1.x * d2.y - d2.x * d1.y;
         const float r = std::abs(det) < 1e-12f ? 0.0f : 1 / det;
         const tw::Vec3 sdir = ((b - a) * d2.y - (c - a) * d1.y) * r, tdir = ((c - a) * d1.x - (b - a) * d2.x) * r;
@@ -57,6 +60,9 @@ void JellyReference::step(float bounceSpeed, float stiffness, float dt) {
         const tw::Vec3 o = tw::normalized(s - n * tw::dot(n, s));
         tangents_[k] = {o.x, o.y, o.z, tw::dot(tw::cross(n, s), bitangents_[k]) < 0 ? -1.0f : 1.0f};
     }
+    // A single pole has no u direction.
+    if (top_pole_) tangents_.front() = {0, 0, 0, 1};
+    if (bottom_pole_) tangents_.back() = {0, 0, 0, 1};
 }
 
 }  // namespace slime

@@ -33,6 +33,8 @@ private:
     std::vector<tw::Vec3> normals_;
     std::vector<tw::Vec4> tangents_;
     std::vector<tw::Vec3> bitangents_;
+    bool welded_seam_;  // u runs round the body and starts again at the seam
+    bool top_pole_, bottom_pole_;
     tw::Bounds bounds_;
 };
 

@@ -149,6 +149,11 @@ TEST_F(FindTest, a_template_copy_becomes_the_last_child_and_removal_waits_for_th
     EXPECT_EQ(shelf.child(1), &copy);
     EXPECT_EQ(copy.position(), (tw::Vec3{1, 2, 0}));
     EXPECT_EQ(copy.child(0)->name(), "Shine");
+    // The copy, what it holds and what is added to it later count as copies; the template and its parent do not.
+    EXPECT_TRUE(copy.is_copy());
+    EXPECT_TRUE(copy.child(0)->is_copy());
+    EXPECT_TRUE(copy.child(0)->add_child("Sparkle").is_copy());
+    EXPECT_FALSE(tmpl.is_copy() || tmpl.child(0)->is_copy() || shelf.is_copy() || shelf.child(0)->is_copy());
     tw::SceneManager::main().destroy(copy);
     EXPECT_EQ(shelf.child_count(), 2);  // still there until the frame ends
     frames(1);
@@ -319,6 +324,57 @@ TEST_F(ActivityTest, a_component_added_by_on_enable_does_not_disturb_the_walk) {
     EXPECT_EQ(o.components().size(), 65u);
     o.set_active(false);
     for (auto& c : o.components()) EXPECT_EQ(static_cast<Switch&>(*c).disables, c.get() == &first ? 1 : 0);
+}
+
+// Hides an ancestor (`hides` levels up) from its on_enable, as a play that closes its own panel would.
+struct Hider : tw::Component {
+    int hides = 1;
+    void on_enable() override {
+        tw::GameObject* o = &object();
+        for (int i = 0; i < hides && o->parent(); ++i) o = o->parent();
+        o->set_active(false);
+    }
+    static void describe(tw::TypeBuilder<Hider>&) {}
+};
+
+// Panel/{First/Hider + Second, Later/Deeper}: activating the panel (or its holder) wakes First, which hides
+// an ancestor. Every object below is then inactive in the hierarchy and no one is left enabled.
+TEST_F(ActivityTest, an_on_enable_that_hides_an_ancestor_leaves_nothing_below_it_active) {
+    if (!tw::ComponentRegistry::main().of<Hider>()) tw::ComponentRegistry::main().add<Hider>("TestHider");
+    struct Case {
+        const char* name;
+        int hides;
+        bool second_component;  // a Switch after the Hider on First
+    };
+    const Case cases[] = {{"the parent", 1, false}, {"the grandparent", 2, false}, {"the parent, a component after it", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto& holder = make("Holder");
+        auto& panel = holder.add_child("Panel");
+        auto& first = panel.add_child("First");
+        tw::add_component<Hider>(first).hides = c.hides;
+        Switch* after = c.second_component ? &tw::add_component<Switch>(first) : nullptr;
+        auto& later = panel.add_child("Later");
+        auto& seen_later = tw::add_component<Switch>(later);
+        auto& deeper = later.add_child("Deeper");
+        auto& seen_deeper = tw::add_component<Switch>(deeper);
+        (c.hides == 1 ? panel : holder).set_active(false);
+        wake();
+        (c.hides == 1 ? panel : holder).set_active(true);
+        tw::walk(holder, [](tw::GameObject& o) {
+            if (!o.parent()) return;
+            EXPECT_EQ(o.active_in_hierarchy(), o.parent()->active_in_hierarchy() && o.active_self()) << o.path();
+        });
+        EXPECT_FALSE(later.active_in_hierarchy());
+        EXPECT_FALSE(deeper.active_in_hierarchy());
+        EXPECT_EQ(seen_later.enables, seen_later.disables);
+        EXPECT_EQ(seen_deeper.enables, seen_deeper.disables);
+        if (after) {
+            EXPECT_EQ(after->enables, after->disables);
+        }
+        TearDown();
+    }
 }
 
 // Moves the first root under the last one from its frame callback, then asks for the component list

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/mesh/mesh.h"
+#include "platform/mesh/shapes.h"
 
 namespace {
 
@@ -29,6 +31,38 @@ TEST(MeshBounds, theBoxHoldsEveryVertexForAnyCountAndAnyPlaceOfTheExtremes) {
             }
             EXPECT_EQ(mesh.bounds().min, lo) << n << " vertices, round " << round;
             EXPECT_EQ(mesh.bounds().max, hi) << n << " vertices, round " << round;
+        }
+    }
+}
+
+// The texture's u runs once round a blob and starts again at the welded seam: the tangents must not
+// know where that is. The same blob with its seam moved half a turn has the same tangents everywhere,
+// and a round one's point the way u grows round it; a single pole, round which u turns, has none.
+TEST(MeshTangents, theSeamDoesNotShowInTheTangentsAndAPoleHasNone) {
+    for (const char* outline : {"circle", "heart", "star"}) {
+        SCOPED_TRACE(outline);
+        tw::BlobShape shape;
+        shape.outline = outline;
+        shape.rings = 12;
+        shape.segments = 64;
+        const tw::Mesh mesh = tw::make_blob(shape);
+        std::vector<tw::Vec2> turned = mesh.uvs();
+        for (std::size_t i = 1; i + 1 < turned.size(); ++i) turned[i].x = std::fmod(turned[i].x + 0.5f, 1.0f);
+        const tw::Mesh moved(mesh.positions(), turned, mesh.triangles(), mesh.grid());
+        const auto &t = mesh.tangents(), &m = moved.tangents();
+        const std::size_t last = t.size() - 1;
+        float worst = 0;
+        for (std::size_t i = 1; i < last; ++i) {
+            worst = std::max(worst, std::acos(std::min(1.0f, t[i].x * m[i].x + t[i].y * m[i].y + t[i].z * m[i].z)));
+            EXPECT_EQ(t[i].w, m[i].w) << i;
+        }
+        EXPECT_LT(worst * 57.2958f, 0.2f);  // degrees; float rounding alone reads a few hundredths
+        for (std::size_t i : {std::size_t{0}, last}) EXPECT_EQ(t[i], (tw::Vec4{0, 0, 0, 1})) << i;
+        if (shape.outline != "circle") continue;
+        for (std::size_t i = 1; i < last; ++i) {
+            const Vec3 p = mesh.positions()[i];
+            const float r = std::hypot(p.x, p.y);
+            EXPECT_GT(t[i].x * -p.y / r + t[i].y * p.x / r, 0.9999f) << i;
         }
     }
 }

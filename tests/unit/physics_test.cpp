@@ -2,12 +2,14 @@
 // contact step's once-per-start notifications.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "fixture.h"
 #include "platform/physics/physics.h"
+#include "platform/scenefile/loader.h"
 #include "platform/render/projection.h"
 #include "platform/render/camera.h"
 
@@ -150,6 +152,52 @@ TEST_F(ContactStep, aColliderDraggedIntoAWallHearsOnceWithThePointAndAgainOnlyAf
     EXPECT_EQ(heard_->starts.size(), 2u);
 }
 
+// A squishy left pressed into a wall while its play is away: back on, it hears the wall at once, and once.
+TEST_F(ContactStep, aPairStillTouchingWhenAColliderIsSwitchedBackOnStartsTheirContactThenAndOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(bool)> turn;
+    };
+    const Case cases[] = {
+        {"the ball's collider", [this](bool on) { ball_->get<tw::SphereCollider>()->enabled = on; }},
+        {"the wall's collider", [this](bool on) { wall_->get<tw::BoxCollider>()->enabled = on; }},
+        {"the ball's object", [this](bool on) { ball_->set_active(on); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard_->starts.clear();
+        ball_->set_position({1.2f, 0, 0});
+        frames(1);
+        ASSERT_EQ(heard_->starts.size(), 1u);
+        c.turn(false);
+        frames(2);
+        c.turn(true);
+        frames(1);
+        EXPECT_EQ(heard_->starts.size(), 2u);
+        frames(2);
+        ball_->set_position({1.21f, 0, 0});  // a tiny nudge, still touching
+        frames(1);
+        EXPECT_EQ(heard_->starts.size(), 2u);
+        // Switched off and on within one frame, the two never parted.
+        c.turn(false);
+        c.turn(true);
+        frames(1);
+        EXPECT_EQ(heard_->starts.size(), 2u);
+        ball_->set_position({0, 0, 0});
+        frames(1);
+    }
+}
+
+// The ray cast right after a frame that removed a collider, before anything else asked for the lists.
+TEST_F(ContactStep, aColliderRemovedAtTheEndOfAFrameIsNotHitByTheNextRayCast) {
+    frames(1);
+    tw::RaycastHit hit;
+    ASSERT_TRUE(tw::Physics::main().raycast({{0, 3, 0}, {1, 0, 0}}, hit));
+    tw::SceneManager::main().destroy(*wall_);
+    frames(1);
+    EXPECT_FALSE(tw::Physics::main().raycast({{0, 3, 0}, {1, 0, 0}}, hit));
+}
+
 TEST_F(ContactStep, aRayCastReportsTheNearestColliderItsObjectTagAndPoint) {
     wall_->get<tw::BoxCollider>()->tag = "Wall";
     ball_->set_position({0, 0, 0});
@@ -188,6 +236,57 @@ TEST_F(ContactStep, theCamerasScreenRayAndDepthRoundTripInBothProjections) {
         const Vec3 flat = p.world_to_screen({1, 1, 0});
         EXPECT_NEAR(flat.x, 540 + 192, 1e-2f) << fov;
         EXPECT_NEAR(flat.y, 960 - 192, 1e-2f) << fov;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A box collider's solid has square corners; placed where its object's axes are not square to each
+// other, its rays and contacts would answer for another shape, so the scene is refused at load.
+TEST(BoxPlacement, aBoxTurnedInsideAnUnevenlyScaledParentIsRefusedAtLoadNamingTheTurnedObject) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        const char* refusal;  // empty: it loads
+    };
+    const auto prop = [](const std::string& parent, const std::string& middle, const std::string& lid) {
+        return R"({"objects": [{"name": "Prop", )" + parent + R"(, "children": [{"name": "Arm", )" + middle +
+               R"(, "children": [{"name": "Lid", )" + lid + R"(, "components": [{"type": "BoxCollider"}]}]}]}]})";
+    };
+    const std::string scenes[] = {
+        prop(R"("scale": [2, 1])", R"("pos": [0, 0])", R"("rot": 30)"),
+        prop(R"("scale": [2, 1])", R"("rot": 30)", R"("pos": [0, 1])"),
+        prop(R"("scale": [2, 2])", R"("pos": [0, 0])", R"("rot": [30, 0, 0])"),
+        prop(R"("scale": [2, 1])", R"("pos": [0, 0])", R"("rot": 90)"),
+        prop(R"("scale": 2)", R"("rot": 30)", R"("rot": [10, 20, 30])"),
+        prop(R"("rot": 30)", R"("pos": [0, 0])", R"("scale": [2, 1], "rot": 45)"),
+        prop(R"("scale": [2, 2])", R"("pos": [0, 0])", R"("rot": 30)"),
+    };
+    const Case cases[] = {
+        {"turned in an unevenly scaled parent", scenes[0].c_str(),
+         "scenes/props.json: object 'Prop/Arm/Lid': field 'rot': turned inside the unevenly scaled 'Prop/Arm'"},
+        {"under a turned parent of an unevenly scaled one", scenes[1].c_str(),
+         "object 'Prop/Arm': field 'rot': turned inside the unevenly scaled 'Prop', it skews the BoxCollider on 'Prop/Arm/Lid'"},
+        {"tipped about x where y and z differ", scenes[2].c_str(), "object 'Prop/Arm/Lid': field 'rot'"},
+        {"a quarter turn", scenes[3].c_str(), ""},
+        {"evenly scaled", scenes[4].c_str(), ""},
+        {"scaled unevenly itself", scenes[5].c_str(), ""},
+        {"turned about z where x and y match", scenes[6].c_str(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string message;
+        try {
+            tw::SceneLoader::main().build_json(nlohmann::json::parse(c.scene), "scenes/props.json", 9);
+        } catch (const tw::SceneError& e) {
+            message = e.what();
+        }
+        if (*c.refusal == 0)
+            EXPECT_EQ(message, "");
+        else
+            EXPECT_NE(message.find(c.refusal), std::string::npos) << "got: " << message;
     }
 }
 

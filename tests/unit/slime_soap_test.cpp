@@ -113,4 +113,35 @@ TEST_F(SoapCutting, a_fully_carved_bar_is_fresh_again_after_the_finger_lifts) {
     EXPECT_EQ(tw::find("Soap_Pink")->get<tw::SpriteRenderer>()->sprite->name, "Soap_0");
 }
 
+// A copy's grooves are its own children, never the original's: carving the copy once the original
+// is gone must not reach the original's grooves.
+TEST_F(SoapCutting, a_copy_of_a_cut_bar_carves_grooves_of_its_own_once_the_original_is_gone) {
+    play(0);
+    auto grooves = [](const tw::GameObject& o, bool shown_only) {
+        int n = 0;
+        for (auto& c : o.children())
+            if (c->name() == "Carve_Mark" && (!shown_only || c->active_self())) ++n;
+        return n;
+    };
+    // Grooves are counted while the finger is down: a bar carved through is fresh again once it lifts.
+    auto stroke = [&] {
+        for (float x = -1; x <= 1; x += 0.25f) frame_at({x, 0});
+    };
+    stroke();
+    ASSERT_GT(grooves(bar_->object(), true), 0);
+    finger_up();
+    frames(1);
+    tw::GameObject& copy = tw::SceneManager::main().instantiate(bar_->object(), nullptr);
+    copy.set_name("Soap_Copy");
+    tw::destroy(bar_->object());
+    frames(2);
+    ASSERT_EQ(tw::find("Soap_Pink"), nullptr);
+    EXPECT_EQ(grooves(copy, false), 5);  // the copied grooves became its own: none made twice
+    EXPECT_EQ(grooves(copy, true), 0);   // and it starts fresh
+    stroke();
+    EXPECT_GT(copy.get<slime::SoapBar>()->carved, 0);
+    EXPECT_GT(grooves(copy, true), 0);
+    EXPECT_EQ(grooves(copy, false), 5);
+}
+
 }  // namespace
