@@ -118,7 +118,7 @@ void Raycaster::DragDrop() {
         if (body && body->controllable) {
             isMouseDrag = true;
             dragged_ = body;
-            drag_reach_ = reach_of(*target);  // taken once: the dents of the drag do not make it drift
+            drag_reach_ = reach_of(body->object());  // taken once: the dents of the drag do not make it drift
             const tw::Vec3 at = target->world_position();
             tw::log("target position : " + show(at));
             screenPosition = view.world_to_screen(at);

@@ -68,6 +68,16 @@ void speaker_body(cairo_t* cr) {
     set_color(cr, darker(hex(palette::lilac), 0.25));
 }
 
+// The mark of what is chosen, along the current path: a bright coral band with a white core.
+void chosen_stroke(cairo_t* cr, double width) {
+    cairo_set_line_width(cr, width);
+    set_color(cr, hex(palette::coral));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    set_color(cr, hex(0xFFFFFF));
+    cairo_stroke(cr);
+}
+
 void blob_glyph(cairo_t* cr, Rgba color) {
     ui::slime_blob(cr, 65, 66, 70, color);
 }
@@ -161,21 +171,11 @@ void bake_toy_interface(const BakeContext& ctx) {
     // The marks of what is chosen: a bright rim round a slime type's tile, a ring round a strip button.
     ui::bake(ctx, "Slime/Chosen_Rim", 150, 150, [](cairo_t* cr) {
         rounded_rect(cr, 5, 5, 140, 140, 34);
-        cairo_set_line_width(cr, 9);
-        set_color(cr, hex(palette::coral));
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 3);
-        set_color(cr, hex(0xFFFFFF));
-        cairo_stroke(cr);
+        chosen_stroke(cr, 9);
     });
     ui::bake(ctx, "Slime/Chosen_Ring", 130, 130, [](cairo_t* cr) {
         cairo_arc(cr, 65, 62, 60, 0, 2 * kPi);
-        cairo_set_line_width(cr, 8);
-        set_color(cr, hex(palette::coral));
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 3);
-        set_color(cr, hex(0xFFFFFF));
-        cairo_stroke(cr);
+        chosen_stroke(cr, 8);
     });
     ui::bake(ctx, "Slime/Slider_Track", 260, 40, [](cairo_t* cr) {
         rounded_rect(cr, 6, 12, 248, 16, 8);
