@@ -33,9 +33,19 @@ std::string script_of(const std::string& name) {
     if (name == "contest") return contest + "wait 3\n";
     if (name == "result") return contest + "wait 16\n";
     // The slime toy pressed by two fingers, one of them moving over it.
-    if (name == "slime")
-        return std::string(kAcceptPrivacy) + "load 6\nwait 2\nexpect scene == 6\ndown 454 700 0\ndown 580 760 1\n"
-               "wait 0.5\nmove 520 760 0\nwait 0.5\n";
+    const std::string toy = std::string(kAcceptPrivacy) + "load 6\nwait 2\nexpect scene == 6\n";
+    if (name == "slime") return toy + "down 454 700 0\ndown 580 760 1\nwait 0.5\nmove 520 760 0\nwait 0.5\n";
+    // The still screens of the toy, each played with first and then left alone long enough to come to rest.
+    if (name == "slime_rest")
+        return toy + "down 454 700 0\nwait 0.3\nmove 560 780 0\nwait 0.3\nup 0\nexpect mesh Slime displacement > 0.01\n"
+                     "wait 9\n";
+    if (name == "wrap")
+        return toy + "tap Wrap_Game_Button\nframes 2\ndown 137 396\nmove 298 396\nmove 459 396\nup\nwait 1\n";
+    const std::string menu = toy + "tap Menu_Button\nwait 0.5\n";
+    if (name == "soap")
+        return menu + "tap Soap_Button\nwait 0.5\ndown 200 560\nmove 224 554\nmove 248 568\nmove 272 540\nup\nwait 6\n";
+    if (name == "shapes") return menu + "tap Shapes_Button\nwait 0.5\ndrag 338 1450 420 640 0.3\nwait 4\n";
+    if (name == "board") return menu + "tap Sounds_Button\nwait 0.5\ndrag 377 580 640 580 0.3\nwait 1\n";
     return {};
 }
 

@@ -10,7 +10,8 @@ namespace bench {
 
 /// Names of the measured screens: "menu", "studio" (one item of every category worn),
 /// "contest" (a round in progress), "result" (the contest's result, all still) and
-/// "slime" (the slime toy under two fingers).
+/// "slime" (the slime toy under two fingers); and the toy's screens once played with and left
+/// alone: "slime_rest", "wrap" (bubble wrap), "soap", "shapes" and "board" (the sound board).
 const std::vector<std::string>& screen_names();
 
 /// Starts the engine headless (no store on disk, seed 1) and plays the screen's

@@ -99,7 +99,13 @@ MatchScene_Script::MatchScene_Script()
       body2_particle_pos{{{1.016f, 2.436f, 0}, {1.316f, 2.571f, 0}, {1.601f, 2.472f, 0}}} {}
 
 void MatchScene_Script::describe(tw::TypeBuilder<MatchScene_Script>& t) {
-    t.handler("next_btn", &MatchScene_Script::next_btn)
+    t.field("card1_at", &MatchScene_Script::card1_at, "where the player's score card shows; (-1.191, 0.275) by default")
+        .field("card2_at", &MatchScene_Script::card2_at, "where the opponent's score card shows; (1.345, 0.004) by default")
+        .field("next_at", &MatchScene_Script::next_at, "where next slides to; (1.65, 2.19) by default")
+        .field("home_at", &MatchScene_Script::home_at, "where home slides to; (1.65, 1.21) by default")
+        .field("more_at", &MatchScene_Script::more_at, "where more games slides to; (1.65, 0.19) by default")
+        .field("photo_at", &MatchScene_Script::photo_at, "where the camera slides to; (2.85, 1.21) by default")
+        .handler("next_btn", &MatchScene_Script::next_btn)
         .handler("home_btn", &MatchScene_Script::home_btn)
         .handler("more_btn", &MatchScene_Script::more_btn)
         .handler("s_comp", &MatchScene_Script::s_comp);
@@ -256,7 +262,8 @@ tw::Routine MatchScene_Script::things() {
     tw::tweens().move_local(*objects->child(a), {0.04f, 1.34f, 0}, 0.3f).ease(tw::Ease::Linear);
     co_await tw::wait(0.3);
 
-    if (!move("Body1_Card", {-1.191f, 0.275f, 0}, 0.3f) || !move("Body2_Card", {1.345f, 0.004f, 0}, 0.3f)) co_return;
+    if (!move("Body1_Card", {card1_at.x, card1_at.y, 0}, 0.3f) || !move("Body2_Card", {card2_at.x, card2_at.y, 0}, 0.3f))
+        co_return;
     co_await tw::wait(0.5);
 
     if (!turn_card("Body1_Card", true) || !turn_card("Body2_Card", true)) co_return;
@@ -368,9 +375,11 @@ void MatchScene_Script::show_end_buttons() {
     if (!shower) return;
     shower->stop();
     place(shower->object(), {0.08f, -0.04f, 0});
-    move("Next_Button", {1.65f, 2.19f, 0}, 0.3f);
-    move("Home_Button", {1.65f, 1.21f, 0}, 0.3f);
-    move("More_Button", {1.65f, 0.19f, 0}, 0.3f);
+    move("Next_Button", {next_at.x, next_at.y, 0}, 0.3f);
+    move("Home_Button", {home_at.x, home_at.y, 0}, 0.3f);
+    move("More_Button", {more_at.x, more_at.y, 0}, 0.3f);
+    // A photo of her in the look that just competed.
+    move("Photo_Button", {photo_at.x, photo_at.y, 0}, 0.3f);
 }
 
 void MatchScene_Script::play_sound(std::string_view name) {

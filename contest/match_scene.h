@@ -17,6 +17,12 @@ class MatchScene_Script : public tw::Component {
 public:
     MatchScene_Script();
 
+    /// Where each score card shows its score: beside its girl, so that her outfit stays in view.
+    tw::Vec2 card1_at{-1.191f, 0.275f}, card2_at{1.345f, 0.004f};
+    /// Where the end buttons slide to (local to their parent); the scene keeps "More games" clear of the
+    /// line under the grown-ups' check.
+    tw::Vec2 next_at{1.65f, 2.19f}, home_at{1.65f, 1.21f}, more_at{1.65f, 0.19f}, photo_at{2.85f, 1.21f};
+
     void awake() override;  ///< the thirty dressing steps, before the scene starts
     void start() override;  ///< the reveal routine
 

@@ -19,6 +19,10 @@ void CloseUp_Layout::describe(tw::TypeBuilder<CloseUp_Layout>& t) {
         .field("items", &L::items, "holds every category panel")
         .field("items_frame", &L::items_frame, "the picture behind the panels")
         .field("away", &L::away, "buttons that step off the screen in a close-up")
+        .field("next_button", &L::next_button, "sits at the right end of the item strip in a close-up")
+        .field("next_round", &L::next_round, "next's picture beside the strip")
+        .field("side_edge", &L::side_edge, "world x just inside the screen's side edges; 2.76 by default")
+        .field("band_seconds", &L::band_seconds, "seconds the tab band glides to its close-up place; 0.3 by default")
         .field("top_edge", &L::top_edge, "world y just under the top bar; 4 by default")
         .field("bottom_edge", &L::bottom_edge, "world y just above the screen's bottom; -4.98 by default")
         .field("tab_columns", &L::tab_columns, "tabs per row in a close-up; 6 by default")
@@ -45,6 +49,8 @@ void CloseUp_Layout::awake() {
     remember(items.get());
     remember(items_frame.get());
     for (const auto& o : away) remember(o.get());
+    remember(next_button.get());
+    if (auto* image = next_button ? next_button->get<tw::Image>() : nullptr) next_wide_ = image->sprite;
     if (tab_groups)
         for (const auto& group : tab_groups->children()) {
             remember(group.get());
@@ -70,28 +76,48 @@ void CloseUp_Layout::whole_figure() {
     for (const Placement& p : scene_layout_) {
         tw::GameObject* o = p.object.get();
         if (!o) continue;
+        tw::tweens().drop_target(o);
         o->set_position(p.position);
         o->set_scale(p.scale);
         o->size = p.size;
     }
     if (items)
         for (const auto& panel : items->children()) rescroll(*panel);
+    if (auto* image = next_button ? next_button->get<tw::Image>() : nullptr; image && next_wide_)
+        image->sprite = next_wide_;
 }
 
 void CloseUp_Layout::close_up(const std::string& tab) {
+    // The band glides from where it shows now, in the column or in another close-up's place.
+    std::vector<tw::Vec3> band_was;
+    if (tab_groups)
+        for (const auto& group : tab_groups->children()) band_was.push_back(group->world_position());
     whole_figure();
     const bool low = listed(tabs_below, tab);
     const float strip = item_scale * (item_cell + 2 * pad) + 2 * margin;
-    lay_out_tabs(low, strip);
+    const float tabs_bottom = lay_out_tabs(low, strip);
     zoomed_ = true;
     const bool high = !low && listed(items_above, tab);
-    lay_out_items(high ? shown_tabs_bottom() - strip / 2 : bottom_edge + strip / 2);
+    const float strip_y = high ? tabs_bottom - strip / 2 : bottom_edge + strip / 2;
+    lay_out_items(strip_y);
+    glide_band(band_was);
     for (const auto& o : away)
         if (o) o->set_position(o->position() + tw::Vec3{away_offset.x, away_offset.y, 0});
 }
 
-void CloseUp_Layout::lay_out_tabs(bool low, float items_height) {
-    if (!tab_groups) return;
+void CloseUp_Layout::glide_band(const std::vector<tw::Vec3>& was) {
+    if (!tab_groups || band_seconds <= 0) return;
+    for (int i = 0; i < tab_groups->child_count() && i < static_cast<int>(was.size()); ++i) {
+        tw::GameObject* group = tab_groups->child(i);
+        const tw::Vec3 to = group->position();
+        group->set_world_position(was[static_cast<std::size_t>(i)]);
+        tw::tweens().move_local(*group, to, band_seconds).ease(tw::Ease::Linear);
+    }
+}
+
+float CloseUp_Layout::lay_out_tabs(bool low, float items_height) {
+    float bottom = top_edge;
+    if (!tab_groups) return bottom;
     tab_groups->set_position({0, 0, tab_groups->position().z});
     const Grid grid{tab_columns, tab_cell, gap, pad};
     for (const auto& group : tab_groups->children()) {
@@ -103,7 +129,9 @@ void CloseUp_Layout::lay_out_tabs(bool low, float items_height) {
         const float top = low ? bottom_edge + items_height + grid.height(count) : top_edge;
         group->set_position({0, top, group->position().z});
         for (int i = 0; i < count; ++i) tabs->child(i)->set_position({grid.x(i), grid.y(i), 0});
+        if (group->active_self()) bottom = std::min(bottom, top - group->size.y);
     }
+    return bottom;
 }
 
 // A strip only moves when nobody else moves it (the opening scroll, a finger) for a few frames.
@@ -156,23 +184,19 @@ void CloseUp_Layout::update() {
     }
 }
 
-float CloseUp_Layout::shown_tabs_bottom() const {
-    float bottom = top_edge;
-    if (tab_groups)
-        for (const auto& group : tab_groups->children())
-            if (group->active_self()) bottom = std::min(bottom, group->position().y - group->size.y);
-    return bottom;
-}
-
 void CloseUp_Layout::lay_out_items(float centre_y) {
     const Grid grid{item_columns, item_cell, gap, pad};
     const tw::Vec2 strip{grid.width(), grid.height(item_columns)};
+    const tw::Vec2 framed{strip.x * item_scale + 2 * margin, strip.y * item_scale + 2 * margin};
+    // The strip keeps to the left; next takes the room on its right.
+    const float centre_x = -side_edge + framed.x / 2;
+    place_next(centre_y, centre_x + framed.x / 2);
     if (items_frame) {
-        items_frame->set_position({0, centre_y, items_frame->position().z});
-        items_frame->size = {strip.x * item_scale + 2 * margin, strip.y * item_scale + 2 * margin};
+        items_frame->set_position({centre_x, centre_y, items_frame->position().z});
+        items_frame->size = framed;
     }
     if (!items) return;
-    items->set_position({0, centre_y, items->position().z});
+    items->set_position({centre_x, centre_y, items->position().z});
     items->set_scale({item_scale, item_scale, 1});
     for (const auto& panel : items->children()) {
         panel->size = strip;
@@ -183,6 +207,16 @@ void CloseUp_Layout::lay_out_items(float centre_y) {
         }
         rescroll(*panel);
     }
+}
+
+void CloseUp_Layout::place_next(float centre_y, float strip_right) {
+    if (!next_button) return;
+    const float room = side_edge - strip_right - gap;
+    const float strip_height = item_scale * (item_cell + 2 * pad) + 2 * margin;
+    const float side = std::min(room, strip_height);
+    next_button->set_position({(strip_right + gap + side_edge) / 2, centre_y, next_button->position().z});
+    next_button->size = {side, side};
+    if (auto* image = next_button->get<tw::Image>(); image && next_round) image->sprite = next_round;
 }
 
 }  // namespace studio

@@ -4,6 +4,9 @@
 // her ears and cheeks. There the tabs become a band under the top bar and the
 // items a strip at the bottom; a close-up whose slot sits high (a hat) puts
 // both at the bottom, one whose slot hangs low (a necklace) both at the top.
+// The exits stay at hand in every close-up: home keeps its corner of the top
+// bar, and next becomes a round button at the right end of the item strip,
+// wherever the strip goes, so it never covers her face.
 #pragma once
 
 #include <string>
@@ -19,6 +22,10 @@ public:
     tw::Handle<tw::GameObject> items;                  ///< holds every category panel
     tw::Handle<tw::GameObject> items_frame;            ///< the picture behind the panels
     std::vector<tw::Handle<tw::GameObject>> away;      ///< buttons that step off the screen in a close-up
+    tw::Handle<tw::GameObject> next_button;            ///< sits at the right end of the item strip in a close-up
+    const tw::Sprite* next_round = nullptr;            ///< next's picture there
+    float side_edge = 2.76f;                ///< world x just inside the screen's side edges
+    float band_seconds = 0.3f;              ///< how long the tab band glides to its close-up place (the zoom's time)
     float top_edge = 4.0f;                  ///< world y just under the top bar
     float bottom_edge = -4.98f;             ///< world y just above the screen's bottom
     int tab_columns = 6;                    ///< tabs per row in a close-up
@@ -49,15 +56,20 @@ private:
         tw::Vec2 size;
     };
     void remember(tw::GameObject* o);
-    void lay_out_tabs(bool low, float items_height);
-    /// The strip's centre height; `tabs_bottom` is the lowest edge of the shown tab band.
+    /// Returns the lowest edge of the shown tab band once it has arrived.
+    float lay_out_tabs(bool low, float items_height);
+    /// The strip's centre height.
     void lay_out_items(float centre_y);
-    float shown_tabs_bottom() const;
+    /// Starts each tab group where it showed before (world positions) and glides it to its new place.
+    void glide_band(const std::vector<tw::Vec3>& was);
+    /// Next, round, in the cell to the right of the strip.
+    void place_next(float centre_y, float strip_right);
     static void rescroll(tw::GameObject& panel);
     /// The scroll position of the row nearest to where the panel's strip is; its own position when it has one row.
     float nearest_row(const tw::GameObject& panel) const;
 
     std::vector<Placement> scene_layout_;
+    const tw::Sprite* next_wide_ = nullptr;  ///< next's own picture, for the whole figure
     bool zoomed_ = false;
     struct Settling {
         float last = -1;  ///< the strip's position seen last frame

@@ -63,7 +63,8 @@ void MainScene_Script::describe(tw::TypeBuilder<MainScene_Script>& t) {
         .handler("gotit_btn", &MS::gotit_btn)
         .handler("ShowRewardedVideo2", &MS::ShowRewardedVideo2)
         .handler("next", &MS::next)
-        .handler("home", &MS::home);
+        .handler("home", &MS::home)
+        .handler("dice_btn", &MS::dice_btn);
 }
 
 }  // namespace studio

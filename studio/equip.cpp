@@ -3,7 +3,12 @@
 // one row of a rule table; eyelashes and skin tones, which fill two slots,
 // have their own short functions.
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "categories.h"
+#include "wearing.h"
 
 #include "main_scene_script.h"
 #include "names.h"
@@ -106,6 +111,27 @@ const ItemRule kCoatRule{.handler = "coat_panel_btn", .slot = "Coat", .save = &M
 const ItemRule kHatRule{.handler = "hat_panel_btn", .slot = "Hat", .save = &MS::hat_save, .worn = &GM::hat,
                         .positions = &MS::hat_pos, .scales = &MS::hat_scale, .excludes = {kHijab}};
 
+/// The rule of each category's items; eyelashes and skin tones fill two slots and have their own functions.
+const std::pair<Objects MS::*, const ItemRule*> kRules[] = {
+    {&MS::background_panel, &kBackground}, {&MS::dress_panel, &kDressRule}, {&MS::blushon_panel, &kBlushon},
+    {&MS::eyebrow_panel, &kEyebrow}, {&MS::hair_panel, &kHairRule}, {&MS::lens_panel, &kLens},
+    {&MS::lips_panel, &kLips}, {&MS::glasses_panel, &kGlasses}, {&MS::earings_panel, &kEarings},
+    {&MS::tops_panel, &kTopRule}, {&MS::skirt_panel, &kSkirtRule}, {&MS::tunic_panel, &kTunicRule},
+    {&MS::jacket_panel, &kJacketRule}, {&MS::pants_panel, &kPantsRule}, {&MS::tights_panel, &kTightsRule},
+    {&MS::socks_panel, &kSocksRule}, {&MS::shoes_panel, &kShoes}, {&MS::necklace_panel, &kNecklaceRule},
+    {&MS::scarf_panel, &kScarfRule}, {&MS::gloves_panel, &kGlovesRule},
+    {&MS::braceletright_panel, &kBraceletRightRule}, {&MS::braceletleft_panel, &kBraceletLeftRule},
+    {&MS::righthandbag_panel, &kRightHandBag}, {&MS::lefthandbag_panel, &kLeftHandBag},
+    {&MS::shoulderrightbag_panel, &kShoulderRight}, {&MS::shoulderleftbag_panel, &kShoulderLeft},
+    {&MS::hijab_panel, &kHijabRule}, {&MS::coat_panel, &kCoatRule}, {&MS::hat_panel, &kHatRule},
+};
+
+bool hides(const ItemRule& rule, const char* slot) {
+    for (const Exclusion& e : rule.excludes)
+        if (std::string_view(e.slot) == slot) return true;
+    return false;
+}
+
 /// The tapped item button and its icon name, or a log line saying what is missing.
 struct Tap {
     tw::GameObject* button;
@@ -171,32 +197,35 @@ std::optional<tw::Vec2> entry(const ItemRule& rule, const Vectors& list, const s
 
 void MainScene_Script::wear(const ItemRule& rule) {
     button_sound();
-    const auto tap = read_tap(rule.handler, container);
-    if (!tap) return;
+    if (const auto tap = read_tap(rule.handler, container)) put_on(rule, *tap->button, tap->icon, container, true);
+}
+
+bool MainScene_Script::put_on(const ItemRule& rule, tw::GameObject& button, const std::string& icon,
+                              const std::string& folder, bool tap_takes_off) {
     tw::SpriteRenderer* own = slot(rule.slot);
-    if (!own) return refuse(rule.handler, std::string("no slot \"") + rule.slot + "\"");
-    if (!exclusions_present(rule)) return;
+    if (!own) return refuse(rule.handler, std::string("no slot \"") + rule.slot + "\""), false;
+    if (!exclusions_present(rule)) return false;
 
     std::optional<std::string> sprite_name =
-        rule.form == IconForm::Dress ? dress_sprite(tap->icon) : std::optional(dash_sprite(tap->icon));
-    if (!sprite_name) return refuse(rule.handler, "icon \"" + tap->icon + "\" names no sprite");
+        rule.form == IconForm::Dress ? dress_sprite(icon) : std::optional(dash_sprite(icon));
+    if (!sprite_name) return refuse(rule.handler, "icon \"" + icon + "\" names no sprite"), false;
     const std::string suffix = rule.form == IconForm::Dress ? "_icon" : "-icon";
 
-    if (rule.save && this->*rule.save && tap->icon == *(this->*rule.save) + suffix) {
-        mark(*tap->button, false);
+    if (tap_takes_off && rule.save && this->*rule.save && icon == *(this->*rule.save) + suffix) {
+        mark(button, false);
         own->enabled = false;
         this->*rule.save = std::nullopt;
         if (rule.worn) GM::Instance().*rule.worn = std::nullopt;
-        return;
+        return true;
     }
 
     std::optional<tw::Vec2> position, scale;
-    if (rule.positions && !(position = entry(rule, this->*rule.positions, tap->icon))) return;
-    if (rule.scales && !(scale = entry(rule, this->*rule.scales, tap->icon))) return;
-    const tw::Sprite* sprite = tw::load_sprite(container + "/" + *sprite_name);
-    if (!sprite) return refuse(rule.handler, "no sprite " + container + "/" + *sprite_name);
+    if (rule.positions && !(position = entry(rule, this->*rule.positions, icon))) return false;
+    if (rule.scales && !(scale = entry(rule, this->*rule.scales, icon))) return false;
+    const tw::Sprite* sprite = tw::load_sprite(folder + "/" + *sprite_name);
+    if (!sprite) return refuse(rule.handler, "no sprite " + folder + "/" + *sprite_name), false;
 
-    mark(*tap->button, true);
+    mark(button, true);
     own->sprite = sprite;
     if (rule.save) own->enabled = true;
     if (position) own->object().set_position({position->x, position->y, 0});
@@ -207,41 +236,93 @@ void MainScene_Script::wear(const ItemRule& rule) {
         GM::Instance().*rule.worn = sprite->name;
         if (rule.log_worn) tw::log(sprite->name);
     }
+    return true;
 }
 
 void MainScene_Script::eyelash_panel_btn() {
     button_sound();
-    const auto tap = read_tap("eyelash_panel_btn", container);
-    if (!tap) return;
+    if (const auto tap = read_tap("eyelash_panel_btn", container)) put_on_eyelashes(*tap->button, tap->icon, container);
+}
+
+bool MainScene_Script::put_on_eyelashes(tw::GameObject& button, const std::string& icon, const std::string& folder) {
     tw::SpriteRenderer *back = slot("Eyes_Back"), *front = slot("Eyes_Front");
-    if (!back || !front) return refuse("eyelash_panel_btn", "no slot \"Eyes_Back\" or \"Eyes_Front\"");
-    const std::string base = container + "/" + tap->icon;
+    if (!back || !front) return refuse("eyelash_panel_btn", "no slot \"Eyes_Back\" or \"Eyes_Front\""), false;
+    const std::string base = folder + "/" + icon;
     const tw::Sprite* back_sprite = tw::load_sprite(base + "_back");
     const tw::Sprite* front_sprite = tw::load_sprite(base + "_front");
-    if (!back_sprite || !front_sprite) return refuse("eyelash_panel_btn", "no sprites " + base + "_back/_front");
-    mark(*tap->button, true);
+    if (!back_sprite || !front_sprite) return refuse("eyelash_panel_btn", "no sprites " + base + "_back/_front"), false;
+    mark(button, true);
     back->sprite = back_sprite;
     front->sprite = front_sprite;
     auto& gm = GM::Instance();
     gm.eyeshade = back_sprite->name;
     gm.eyeshade2 = front_sprite->name;
+    return true;
 }
 
 void MainScene_Script::skin_tone_panel_btn() {
     button_sound();
-    const auto tap = read_tap("skin_tone_panel_btn", container);
-    if (!tap) return;
+    if (const auto tap = read_tap("skin_tone_panel_btn", container)) put_on_skin(*tap->button, tap->icon, container);
+}
+
+bool MainScene_Script::put_on_skin(tw::GameObject& button, const std::string& icon, const std::string& folder) {
     tw::SpriteRenderer *body = slot("Body"), *face = slot("Face");
-    if (!body || !face) return refuse("skin_tone_panel_btn", "no slot \"Body\" or \"Face\"");
-    const std::string name = dash_sprite(tap->icon);
-    const std::string body_path = container + "/" + name, face_path = container + "Face/Face_" + name;
+    if (!body || !face) return refuse("skin_tone_panel_btn", "no slot \"Body\" or \"Face\""), false;
+    const std::string name = dash_sprite(icon);
+    const std::string body_path = folder + "/" + name, face_path = folder + "Face/Face_" + name;
     const tw::Sprite* body_sprite = tw::load_sprite(body_path);
     const tw::Sprite* face_sprite = tw::load_sprite(face_path);
-    if (!body_sprite || !face_sprite) return refuse("skin_tone_panel_btn", "no sprites " + body_path + " and " + face_path);
-    mark(*tap->button, true);
+    if (!body_sprite || !face_sprite)
+        return refuse("skin_tone_panel_btn", "no sprites " + body_path + " and " + face_path), false;
+    mark(button, true);
     body->sprite = body_sprite;
     face->sprite = face_sprite;
     GM::Instance().skin_color = body_sprite->name;
+    return true;
+}
+
+const ItemRule* rule_of(Objects MainScene_Script::*items) {
+    for (const auto& [field, rule] : kRules)
+        if (field == items) return rule;
+    return nullptr;
+}
+
+bool excludes_either(Objects MainScene_Script::*a, Objects MainScene_Script::*b) {
+    const ItemRule *ra = rule_of(a), *rb = rule_of(b);
+    return ra && rb && (hides(*ra, rb->slot) || hides(*rb, ra->slot));
+}
+
+const Category* category_of(const MainScene_Script& studio, const tw::GameObject& button) {
+    for (const Category& c : categories())
+        for (const tw::GameObject* item : studio.*c.items)
+            if (item == &button) return &c;
+    return nullptr;
+}
+
+bool MainScene_Script::put_on_item(tw::GameObject& button) {
+    const Category* category = category_of(*this, button);
+    const tw::GameObject* panel = button.parent() ? button.parent()->parent() : nullptr;
+    if (!category || !panel || !button.child(0)) {
+        tw::log("studio: \"" + button.name() + "\" is no item of a panel; nothing put on");
+        return false;
+    }
+    const std::string icon = image_sprite_name(*button.child(0));
+    const std::string folder = folder_of_tab(panel->name());
+    if (category->items == &MainScene_Script::eyelash_panel) return put_on_eyelashes(button, icon, folder);
+    if (category->items == &MainScene_Script::skintone_panel) return put_on_skin(button, icon, folder);
+    const ItemRule* rule = rule_of(category->items);
+    return rule && put_on(*rule, button, icon, folder, false);
+}
+
+void MainScene_Script::take_off_everything() {
+    for (const auto& [items, rule] : kRules) {
+        if (!rule->save || !(this->*rule->save)) continue;
+        if (tw::SpriteRenderer* own = slot(rule->slot)) own->enabled = false;
+        this->*rule->save = std::nullopt;
+        if (rule->worn) GM::Instance().*rule->worn = std::nullopt;
+        for (tw::GameObject* item : this->*items)
+            if (auto* image = item ? item->get<tw::Image>() : nullptr) image->sprite = tw::load_sprite("Blue_Button");
+    }
 }
 
 void MainScene_Script::background_btn() { wear(kBackground); }

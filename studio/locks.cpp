@@ -101,6 +101,8 @@ void MainScene_Script::CompleteMethod(bool completed, const std::string&) {
     set_button(*item, true);
     paint(*obj12, kClear);
     obj12->set_active(false);
+    // She wears what the video opened: that is what the child asked for.
+    put_on_item(*item);
     if (new_item_popup) new_item_popup->set_active(true);
     start_routine(unlock_item(image_sprite_name(*item->child(0)), panel->name()));
 }

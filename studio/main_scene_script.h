@@ -3,6 +3,7 @@
 // the video-for-coins button and the hand-off to the contest.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,21 +111,35 @@ public:
     void next();
     void home();
 
+    /// The surprise outfit: dresses her at random from the open items, as taps would.
+    void dice_btn();
+    /// Puts on one item as its tap would, whatever panel is open (a worn item stays on); false when it cannot.
+    bool put_on_item(tw::GameObject& button);
+
     static void describe(tw::TypeBuilder<MainScene_Script>& t);
 
 private:
     /// Steps 2 to 5 of a tab tap, for the tab named `tab` (also used at scene start).
-    void open_panel(const std::string& tab);
+    void open_panel(const std::string& tab, bool zooms = true);
+    /// The index (0 to 2) of the tab group that holds the tab, or -1.
+    int tab_group_of(const std::string& tab) const;
     /// Shows one tab group and hides the other two; the group buttons add a click and a zoom.
     void show_group(tw::GameObject* shown);
     void show_group_silently(tw::GameObject* shown);
     void mark_group(tw::GameObject* shown);
     void reopen_saved_items();
     void wear(const ItemRule& rule);
+    bool put_on(const ItemRule& rule, tw::GameObject& button, const std::string& icon, const std::string& folder,
+                bool tap_takes_off);
+    bool put_on_eyelashes(tw::GameObject& button, const std::string& icon, const std::string& folder);
+    bool put_on_skin(tw::GameObject& button, const std::string& icon, const std::string& folder);
+    /// Every removable item off, every button of its panel plain.
+    void take_off_everything();
     void show_coins(int coins);
     /// Wraps a callback so that it does nothing once this controller is gone.
     template <class F> auto while_alive(F f);
 
+    std::array<std::string, 3> last_tab_;  ///< per tab group (character, dress, make-up), the tab opened there last
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

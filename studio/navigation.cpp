@@ -96,7 +96,7 @@ void MainScene_Script::all_panel_button() {
     open_panel(tapped->name());
 }
 
-void MainScene_Script::open_panel(const std::string& tab) {
+void MainScene_Script::open_panel(const std::string& tab, bool zooms) {
     for (tw::GameObject* panel : all_panels)
         if (panel) panel->set_active(false);
     for (tw::GameObject* group : {button1_panel, button2_panel, button3_panel}) {
@@ -114,7 +114,8 @@ void MainScene_Script::open_panel(const std::string& tab) {
         tw::GameObject* marked = tw::find(tab);
         if (!marked) marked = tw::SceneManager::main().find_any(tab);
         if (marked) set_image(*marked, "Pink_Button_Equiped");
-        if (const ZoomRow* row = zoom_row_of(tab)) {
+        if (const int group = tab_group_of(tab); group >= 0) last_tab_[static_cast<std::size_t>(group)] = tab;
+        if (const ZoomRow* row = zooms ? zoom_row_of(tab) : nullptr) {
             zoom(*row);
             lay_out(object(), *row, tab);
         }
@@ -127,9 +128,28 @@ void MainScene_Script::mark_group(tw::GameObject* shown) {
         if (group_buttons[i]) mark_chosen(*group_buttons[i], groups[i] == shown);
 }
 
+int MainScene_Script::tab_group_of(const std::string& tab) const {
+    const tw::GameObject* groups[] = {button1_panel, button2_panel, button3_panel};
+    for (int i = 0; i < 3; ++i) {
+        const tw::GameObject* tabs = groups[i] ? groups[i]->child(0) : nullptr;
+        if (!tabs) continue;
+        for (const auto& t : tabs->children())
+            if (t->name() == tab) return i;
+    }
+    return -1;
+}
+
+// The column beside her shows a category of the group in view: the one opened there last, else its first.
 void MainScene_Script::show_group(tw::GameObject* shown) {
     button_sound();
     show_group_silently(shown);
+    tw::GameObject* tabs = shown ? shown->child(0) : nullptr;
+    const tw::GameObject* groups[] = {button1_panel, button2_panel, button3_panel};
+    std::string tab;
+    for (std::size_t i = 0; i < std::size(groups); ++i)
+        if (shown && groups[i] == shown) tab = last_tab_[i];
+    if (tab.empty() && tabs && tabs->child(0)) tab = tabs->child(0)->name();
+    if (!tab.empty()) open_panel(tab, false);
     zoom(zoom_table()[kWholeFigure]);
     lay_out(object(), zoom_table()[kWholeFigure], "");
 }

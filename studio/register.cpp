@@ -1,6 +1,7 @@
 #include "closeup_layout.h"
 #include "coins_distribution.h"
 #include "main_scene_script.h"
+#include "photo_booth.h"
 #include "platform/scenefile/loader.h"
 #include "shell/game.h"
 #include "wardrobe_generator.h"
@@ -11,6 +12,7 @@ void register_components() {
     registry.add<MainScene_Script>("MainScene_Script");
     registry.add<Coins_Distribution>("Coins_Distribution");
     registry.add<CloseUp_Layout>("CloseUp_Layout");
+    registry.add<Photo_Booth>("Photo_Booth");
     tw::SceneLoader::main().add_generator("wardrobe", make_wardrobe);
 }
 }  // namespace studio

@@ -3,7 +3,10 @@
 # category's tab, puts the item on through a tap and checks that its slot shows
 # at least 90 % of itself: on the screen and under no panel, button or bar. The
 # items come from the wardrobe catalogue, so a new item is checked as it lands.
-#   -DGAME=<twirl> -DCATALOGUE=<catalogue.json> -DWORK=<folder> [-DEMULATOR=<a|b|c>]
+# With -DMODE=exits it checks the studio's exits instead: in every close-up, with
+# its first item put on, next and home show whole, and each leads out of the
+# studio when tapped.
+#   -DGAME=<twirl> -DCATALOGUE=<catalogue.json> -DWORK=<folder> [-DEMULATOR=<a|b|c>] [-DMODE=exits]
 
 # category key | group button | tab | slots that show the item
 set(rows
@@ -46,6 +49,23 @@ foreach(row IN LISTS rows)
   if(NOT found)
     message(FATAL_ERROR "the catalogue has no category \"${key}\"")
   endif()
+  if(MODE STREQUAL "exits")
+    # Opened the way a watched video opens it, so that every close-up has one item to choose.
+    string(APPEND opens "pref set ${folder}1 1\n")
+    foreach(exit IN ITEMS "Next_Button|match" "Home_Button|home")
+      string(REPLACE "|" ";" exit "${exit}")
+      list(GET exit 0 button)
+      list(GET exit 1 route)
+      string(APPEND checks "\n# ${key}, ${button}\nload 3\nwait 1.6\ntap ${group}\ntap ${tab}\nwait 1.6\n"
+                           "reveal ${folder}1\ntap ${folder}1\nwait 0.1\n")
+      foreach(slot IN LISTS slots)
+        string(APPEND checks "expect visible ${slot} >= 90\n")
+      endforeach()
+      string(APPEND checks "expect visible Next_Button >= 90\nexpect visible Home_Button >= 90\n"
+                           "tap ${button}\nwait 0.1\nexpect scene == 2\nexpect gm scene_name == ${route}\n")
+    endforeach()
+    continue()
+  endif()
   string(APPEND checks "\n# ${key}\ntap ${group}\ntap ${tab}\nwait 1.6\n")
   foreach(n RANGE 1 ${count})
     # Locked items are opened for good beforehand, as a watched video would.
@@ -59,7 +79,11 @@ endforeach()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(WRITE ${WORK}/closeups.play "${opens}load 3\nwait 1.6\n${checks}")
+if(MODE STREQUAL "exits")
+  file(WRITE ${WORK}/closeups.play "${opens}${checks}")
+else()
+  file(WRITE ${WORK}/closeups.play "${opens}load 3\nwait 1.6\n${checks}")
+endif()
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 execute_process(COMMAND ${emulator} ${GAME} --headless --script ${WORK}/closeups.play --seed 1 --data-dir ${WORK}/data
                 RESULT_VARIABLE rc)

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # How the game performs, in one table: memory beside a bare SDL program that
-# opens the same window, CPU on screens where nothing moves, install size,
-# start-up and the engine's frame cost. Memory, CPU and start-up come from a
-# real window under Xvfb (started here when there is no display).
+# opens the same window and audio and draws a picture and a few textured
+# triangles, CPU on screens where nothing moves (the slime toy too), install
+# size, start-up, the studio's first frame and the slime's frame in the window,
+# the engine's frame cost, the window's draw path and the soft body's
+# instructions per vertex (x86, and armhf under qemu when an arm32 build is
+# there). Memory, CPU and window times come from a real window under Xvfb
+# (started here when there is no display).
 #
 #   tools/measure.sh [BUILD_DIR]     (default: build-release, configured and built here)
 #
-# ROUNDS=N sets the studio-contest rounds of the long session (10).
+# ROUNDS=N sets the studio-contest rounds of the long session (10); ARM32_BUILD the
+# armhf build tree (build-arm32, made by tools/arm32/check.sh).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
@@ -111,6 +116,7 @@ session_n=$(session_peak "$rounds")
 menu_cpu=$(idle_cpu tools/measure/idle_menu.play)
 studio_cpu=$(idle_cpu tools/measure/idle_studio.play)
 result_cpu=$(idle_cpu tools/measure/idle_contest_result.play)
+slime_cpu=$(idle_cpu tools/measure/idle_slime.play)
 
 strip -o "$work/twirl.stripped" "$game"
 binary=$(stat -c %s "$work/twirl.stripped")
@@ -137,6 +143,39 @@ if [ -x "$frame_cost" ] && [ -x "$bench" ]; then
     "$bench" --benchmark_filter='BM_StudioFirstFrame' --benchmark_format=csv 2> /dev/null > "$work/bench.csv" || true
     studio_load_ms=$(tr -d '"' < "$work/bench.csv" | awk -F, '/^BM_StudioFirstFrame/ {printf "%.1f ms", $4}')
 fi
+# In the window: the studio's first frame after it is asked for, the slime's frame kneaded, and
+# the draw path's instructions per frame (callgrind, main thread; robust to a busy machine,
+# unlike the wall times).
+window_cost=$build/bench/twirl_window_frame_cost
+studio_window="(no benchmark build)" slime_window="-" draw_rows=()
+if [ -x "$window_cost" ]; then
+    studio_window=$("$window_cost" studio 5 2> /dev/null | sed -n 's/.*: \([0-9.]* ms\).*/\1/p')
+    slime_window=$("$window_cost" slime 300 2> /dev/null | sed -n 's/.*, \([0-9.]* ms\) per frame/\1/p')
+    if command -v valgrind > /dev/null; then
+        tools/measure/draw_path_count.sh "$build" 30 > "$work/draw" 2> /dev/null || true
+        draw_scene=$(awk '/^draw_scene/ {print $2}' "$work/draw")
+        draw_mesh=$(awk '/^draw_mesh/ {print $2}' "$work/draw")
+        draw_rows+=("| Window draw path, slime kneaded: the mesh drawing (with SDL's queueing, software renderer) | ${draw_mesh:-?} instructions per frame | ≤ 0.8 M |")
+        draw_rows+=("| Window draw path, slime kneaded: the whole scene pass | ${draw_scene:-?} instructions per frame | - |")
+    fi
+fi
+
+# The soft body per vertex: one finger's frame and the pressure pass for each falloff exponent.
+body_rows=()
+counter=$build/bench/count/twirl_slime_count
+arm_counter=${ARM32_BUILD:-build-arm32}/bench/count/twirl_slime_count
+if [ -x "$counter" ] && command -v valgrind > /dev/null; then
+    tools/measure/body_counts.sh "$counter" > "$work/body"
+    body_rows+=("| Soft body, one finger's frame (x86) | $(awk '/^ours/ {print $2}' "$work/body") instructions per vertex | ≤ 80 |")
+    for aoe in 0 1 2 1.5; do
+        body_rows+=("| Soft body, pressure pass, falloff exponent $aoe (x86) | $(awk -v w="press$aoe" '$1 == w {print $2}' "$work/body") instructions per vertex | ≤ 30 |")
+    done
+fi
+if [ -x "$arm_counter" ] && command -v qemu-arm > /dev/null; then
+    tools/measure/body_counts.sh "$arm_counter" qemu > "$work/arm"
+    body_rows+=("| Soft body, one finger's frame (armhf, NEON) | $(awk '/^ours/ {print $2}' "$work/arm") instructions per vertex | ≤ 120 |")
+fi
+
 texture_peak=$(sed -n 's/.*sprite textures: peak \([0-9]*\) kB.*/\1/p' "$work/session.log" | tail -n 1)
 
 table() {
@@ -149,10 +188,16 @@ table() {
     echo "| CPU, menu left alone (10 s) | $menu_cpu % of a core | ≤ 5 % |"
     echo "| CPU, studio left alone (10 s) | $studio_cpu % of a core | ≤ 5 % |"
     echo "| CPU, contest result left alone (10 s) | $result_cpu % of a core | ≤ 5 % |"
+    echo "| CPU, slime toy left alone after kneading (10 s) | $slime_cpu % of a core | ≤ 5 % |"
     echo "| Install size: stripped binary + resources | $(mb $(((binary + resources) / 1024))) MB ($(mb $((binary / 1024))) + $(mb $((resources / 1024))), sounds $(mb $((sounds / 1024)))) | ≤ 12 MB |"
     echo "| Start-up to the first frame (median of 5) | $((game_startup / 1000)) ms, bare SDL window $((bare_startup / 1000)) ms ($(awk -v a="$game_startup" -v b="$bare_startup" 'BEGIN {printf "%.2f", a / b}') x) | ≤ 1.5 x |"
     echo "| Sprite pictures alive at most ($rounds-round session) | $(mb "${texture_peak:-0}") MB | ≤ 32 MB |"
     echo "| Studio: load asked to first frame (headless) | $studio_load_ms | ≤ 50 ms |"
+    echo "| Studio: load asked to first frame in the window (median of 5) | ${studio_window:-?} | ≤ 50 ms |"
+    echo "| Slime kneaded in the window (Mesa's software GL draws the pixels) | ${slime_window:-?} per frame | - |"
     printf '%s\n' "${frame_rows[@]}"
+    ((${#draw_rows[@]})) && printf '%s\n' "${draw_rows[@]}"
+    ((${#body_rows[@]})) && printf '%s\n' "${body_rows[@]}"
+    true
 }
 table

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "../core/log.h"
+#include "photo_file.h"
 #include "../driver/driver.h"
 #include "../driver/monkey.h"
 #include "../engine/engine.h"
@@ -142,6 +143,8 @@ int run_headless(const LaunchOptions& o) {
     if (o.monkey && o.data_dir.empty())
         e.store_file = std::filesystem::temp_directory_path() / ("twirl-monkey-" + std::to_string(*o.monkey)) / "settings.db";
     if (o.monkey) return run_monkey(o, e);
+    // A scripted run's photos stay in its own folder; the player's pictures are never touched by tests.
+    keep_photos_in(e.store_file.parent_path() / "Pictures");
     Driver driver;
     if (!o.script.empty()) {
         std::string error;

@@ -21,6 +21,7 @@
 #include "../scenefile/loader.h"
 #include "../scenefile/codecs.h"
 #include "field_query.h"
+#include "platform/app/photo.h"
 #include "../store/settings_store.h"
 #include "../ui/button.h"
 #include "../ui/image.h"
@@ -345,6 +346,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     auto& scenes = SceneManager::main();
     if (kind == "scene") return std::to_string(scenes.current_index());
     if (kind == "opened") return AppServices::main().last_opened();
+    if (kind == "photo") return Photos::main().last().empty() ? std::string("none") : Photos::main().last();
     if (kind == "log") {
         std::string all;
         for (auto& l : Log::lines()) all += l + "\n";

@@ -12,6 +12,7 @@
 //                                        QUERY: visible NAME is the share 0-100 of its drawn pixels on
 //                                        screen and not under an interface picture drawn above it
 //   screenshot FILE
+// photo: where the last photo of the look went this run (a file path), or none.
 // Object queries: active shown sprite text pos scale color interactable children playing volume,
 //   particles (live particles of the object's emitter) and emitting (the emitter is playing).
 // NAME is an object name or a path A/B/C, where #K is the child at index K.

@@ -41,8 +41,8 @@ void MeshFilter::set_shape(const BlobShape& s) {
 
 void MeshFilter::describe(TypeBuilder<MeshFilter>& t) {
     t.field("outline", &MeshFilter::outline, "\"circle\", \"star\" or \"heart\"; circle by default")
-        .field("rings", &MeshFilter::rings, "rings of vertices between the poles; 39 by default")
-        .field("segments", &MeshFilter::segments, "vertices per ring; 64 by default")
+        .field("rings", &MeshFilter::rings, "rings of vertices between the poles; 39 by default", Range{1, 256})
+        .field("segments", &MeshFilter::segments, "vertices per ring; 64 by default", Range{3, 512})
         .field("size", &MeshFilter::size, "half widths in x and y and the top's height, local units")
         .field("underside", &MeshFilter::underside, "depth of the underside as a part of the top's height; 0.3")
         .field("puff", &MeshFilter::puff, "below 1 flattens the sides towards a cushion; 0.6 by default")

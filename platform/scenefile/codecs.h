@@ -46,6 +46,17 @@ struct Event {
 
 std::string show_float(float v);
 
+/// The closed range of values a number field accepts: a value beyond it (or NaN) is refused
+/// at load, so that no scene or `field set` can drive a simulation to infinity.
+struct Range {
+    double low, high;
+    void check(double v) const {
+        if (v >= low && v <= high) return;
+        throw FieldError("the number " + show_float(static_cast<float>(v)) + " is outside " +
+                         show_float(static_cast<float>(low)) + ".." + show_float(static_cast<float>(high)));
+    }
+};
+
 /// While a subtree is copied: what each of its objects and components became in the copy. A reference
 /// into the copied subtree is moved to the copy's own object; a reference to anything outside stays.
 class CopyMap {

@@ -24,6 +24,15 @@ public:
                           }});
         return *this;
     }
+    /// A number field that only takes values in `range`.
+    template <class V> RecordBuilder& field(std::string name, V R::*member, Range range) {
+        fields.push_back({std::move(name), [member, range](R& r, const nlohmann::json& j, LoadContext& ctx) {
+                              const V v = Codec<V>::load(j, ctx);
+                              range.check(static_cast<double>(v));
+                              r.*member = v;
+                          }});
+        return *this;
+    }
     std::vector<Field> fields;
 };
 

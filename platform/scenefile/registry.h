@@ -82,6 +82,17 @@ public:
         return *this;
     }
 
+    /// A number field that only takes values in `range`.
+    template <class V, class C> TypeBuilder& field(std::string name, V C::*member, std::string doc, Range range) {
+        field(std::move(name), member, std::move(doc));
+        type_.fields.back().load = [member, range](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            const V v = Codec<V>::load(j, ctx);
+            range.check(static_cast<double>(v));
+            static_cast<T&>(c).*member = v;
+        };
+        return *this;
+    }
+
     /// A check the scene loader runs once the scene is built (see Check).
     TypeBuilder& check(std::function<std::optional<Refusal>(const T&)> fn) {
         type_.checks.push_back([fn = std::move(fn)](const Component& c) { return fn(static_cast<const T&>(c)); });

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/mesh/mesh_filter.h"
+#include "platform/render/camera.h"
 #include "platform/render/projection.h"
 #include "platform/scene/object.h"
 #include "renderer.h"
@@ -14,28 +15,50 @@ namespace tw::sdl {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+// Rounded by adding a half: four library calls per vertex showed in the frame's cost.
+inline Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
-// The object's local axes in world space; the columns of the inverse transpose turn normals.
-struct Placement {
-    Vec3 origin, x, y, z;
-    Vec3 nx, ny, nz;
-    explicit Placement(const GameObject& o) {
-        origin = o.to_world({0, 0, 0});
-        x = o.to_world({1, 0, 0}) - origin;
-        y = o.to_world({0, 1, 0}) - origin;
-        z = o.to_world({0, 0, 1}) - origin;
-        nx = cross(y, z);
-        ny = cross(z, x);
-        nz = cross(x, y);
+// The object's local space straight into the view: rows that give a local point's right, up and
+// depth coordinates (with the eye as origin), and rows that turn a local normal into view space
+// (the inverse transpose of the object's axes). One set per mesh and frame, so the per-vertex work
+// is a few multiply-adds with no call.
+struct LocalToView {
+    Vec3 right, up, depth;  // rows for points; w holds the origin's part
+    float right0 = 0, up0 = 0, depth0 = 0;
+    Vec3 n_right, n_up, n_depth;  // rows for normals
+    bool perspective = false;
+    float scale = 192;  // canvas pixels per unit (ortho) or per unit at unit depth (perspective)
+
+    LocalToView(const GameObject& o, const Projection& view) {
+        const Vec3 origin = o.to_world({0, 0, 0});
+        const Vec3 x = o.to_world({1, 0, 0}) - origin, y = o.to_world({0, 1, 0}) - origin,
+                   z = o.to_world({0, 0, 1}) - origin;
+        Vec3 nx = cross(y, z), ny = cross(z, x), nz = cross(x, y);
         if (dot(x, nx) < 0) {  // a mirrored object keeps its normals pointing out
             nx = nx * -1;
             ny = ny * -1;
             nz = nz * -1;
         }
+        const Vec3 r = view.right(), u = view.up(), f = view.forward(), rel = origin - view.eye();
+        right = {dot(x, r), dot(y, r), dot(z, r)};
+        up = {dot(x, u), dot(y, u), dot(z, u)};
+        depth = {dot(x, f), dot(y, f), dot(z, f)};
+        right0 = dot(rel, r), up0 = dot(rel, u), depth0 = dot(rel, f);
+        n_right = {dot(nx, r), dot(ny, r), dot(nz, r)};
+        n_up = {dot(nx, u), dot(ny, u), dot(nz, u)};
+        n_depth = {dot(nx, f), dot(ny, f), dot(nz, f)};
+        perspective = view.perspective();
+        // The projection's own scale, read off one point one unit right of the view's axis at unit depth.
+        scale = view.world_to_screen(view.eye() + f + r).x - kScreenWidth / 2;
     }
-    Vec3 point(Vec3 p) const { return origin + x * p.x + y * p.y + z * p.z; }
-    Vec3 normal(Vec3 n) const { return normalized(nx * n.x + ny * n.y + nz * n.z); }
+    /// Canvas x, y and the depth along the view.
+    Vec3 screen(Vec3 p) const {
+        const float d = depth0 + dot(depth, p);
+        const float k = perspective ? (d != 0 ? scale / d : 0) : scale;
+        return {kScreenWidth / 2 + (right0 + dot(right, p)) * k, kScreenHeight / 2 - (up0 + dot(up, p)) * k, d};
+    }
+    /// The unit normal in view space, z towards the viewer.
+    Vec3 normal(Vec3 n) const { return normalized(Vec3{dot(n_right, n), dot(n_up, n), -dot(n_depth, n)}); }
 };
 
 // A steady per-vertex random number in 0..1, so that glitter stays on its vertex.
@@ -55,6 +78,38 @@ float smooth(float t) {
 
 }  // namespace
 
+// The lower body takes the deep base colour, fading to the material's colour towards the top:
+// worked out once for a body's shape and look, and again only when its type or size changes.
+const std::vector<SDL_Color>& Renderer::mesh_colors(const MeshRenderer& r, const Mesh& mesh) {
+    const Material& m = r.material;
+    MeshLook* look = nullptr;
+    for (MeshLook& l : mesh_looks_)
+        if (l.owner.get() == &r) look = &l;
+    if (!look) {
+        // A body that is gone leaves its slot to the next one.
+        for (MeshLook& l : mesh_looks_)
+            if (!l.owner) look = &l;
+        if (!look) look = &mesh_looks_.emplace_back();
+        *look = MeshLook{};
+        look->owner = const_cast<MeshRenderer*>(&r);
+    }
+    const auto n = static_cast<std::size_t>(mesh.vertex_count());
+    if (look->colors.size() == n && look->color == m.color && look->base == m.base) return look->colors;
+    look->color = m.color;
+    look->base = m.base;
+    look->colors.resize(n);
+    const Bounds& b = mesh.bounds();
+    const float low = b.min.z, span = std::max(1e-6f, b.max.z - b.min.z);
+    const auto& positions = mesh.positions();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float up = smooth((positions[i].z - low) / span);
+        look->colors[i] = {channel(m.color.r * (m.base.r + (1 - m.base.r) * up)),
+                           channel(m.color.g * (m.base.g + (1 - m.base.g) * up)),
+                           channel(m.color.b * (m.base.b + (1 - m.base.b) * up)), channel(m.color.a)};
+    }
+    return look->colors;
+}
+
 void Renderer::draw_mesh(const MeshRenderer& r) {
     auto* filter = r.object().get<MeshFilter>();
     if (!filter) return;
@@ -63,48 +118,52 @@ void Renderer::draw_mesh(const MeshRenderer& r) {
     if (n == 0) return;
     const Material& m = r.material;
     const Projection view = Projection::main();
-    const Placement place(r.object());
-    const Bounds& b = mesh.bounds();
-    const float low = b.min.z, span = std::max(1e-6f, b.max.z - b.min.z);
+    const LocalToView place(r.object(), view);
     SDL_Texture* picture = m.matcap ? texture(*m.matcap) : nullptr;
+    const std::vector<SDL_Color>& colors = mesh_colors(r, mesh);
 
     mesh_vertices_.resize(n);
-    mesh_depths_.resize(n);
+    mesh_in_depth_.resize(n);
     mesh_view_normals_.resize(n);
-    const auto& positions = mesh.positions();
-    const auto& normals = mesh.normals();
+    const Vec3* positions = mesh.positions().data();
+    const Vec3* normals = mesh.normals().data();
+    const float near = view.near_depth(), far = view.far_depth();
     for (std::size_t i = 0; i < n; ++i) {
-        const Vec3 s = view.world_to_screen(place.point(positions[i]));
-        const Vec3 nw = place.normal(normals[i]);
-        const Vec3 nv{dot(nw, view.right()), dot(nw, view.up()), -dot(nw, view.forward())};
+        const Vec3 s = place.screen(positions[i]);
+        const Vec3 nv = place.normal(normals[i]);
         mesh_view_normals_[i] = nv;
-        mesh_depths_[i] = s.z;
-        // The lower body takes the deep base colour, fading to the body colour towards the top.
-        const float up = smooth((positions[i].z - low) / span);
-        const Color c{m.color.r * (m.base.r + (1 - m.base.r) * up), m.color.g * (m.base.g + (1 - m.base.g) * up),
-                      m.color.b * (m.base.b + (1 - m.base.b) * up), m.color.a};
-        mesh_vertices_[i] = {{s.x, s.y}, {channel(c.r), channel(c.g), channel(c.b), channel(c.a)},
-                             {0.5f + 0.49f * nv.x, 0.5f - 0.49f * nv.y}};
+        mesh_in_depth_[i] = s.z >= near && s.z <= far;
+        mesh_vertices_[i] = {{s.x, s.y}, colors[i], {0.5f + 0.49f * nv.x, 0.5f - 0.49f * nv.y}};
     }
+    // A round blob is convex: once its back faces are dropped no two faces cover each other, so
+    // any order draws the same picture. Hearts and stars have notches and go far to near.
+    const bool far_to_near = filter->outline != "circle";
     const auto& tris = mesh.triangles();
     mesh_order_.clear();
+    mesh_indices_.clear();
     for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-        const int a = static_cast<int>(tris[t]), bi = static_cast<int>(tris[t + 1]), c = static_cast<int>(tris[t + 2]);
+        const std::uint32_t a = tris[t], bi = tris[t + 1], c = tris[t + 2];
         const SDL_FPoint pa = mesh_vertices_[a].position, pb = mesh_vertices_[bi].position,
                          pc = mesh_vertices_[c].position;
         // Screen y grows downwards, so a face turned to the viewer winds clockwise here.
         const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
-        if (area >= 0) continue;
-        const float da = mesh_depths_[a], db = mesh_depths_[bi], dc = mesh_depths_[c];
-        if (std::min({da, db, dc}) < view.near_depth() || std::max({da, db, dc}) > view.far_depth()) continue;
-        mesh_order_.emplace_back(da + db + dc, static_cast<int>(t));
+        if (area >= 0 || !(mesh_in_depth_[a] & mesh_in_depth_[bi] & mesh_in_depth_[c])) continue;
+        if (far_to_near) {
+            const float depth = place.screen(positions[a]).z + place.screen(positions[bi]).z + place.screen(positions[c]).z;
+            mesh_order_.emplace_back(depth, static_cast<int>(t));
+        } else {
+            mesh_indices_.push_back(static_cast<int>(a));
+            mesh_indices_.push_back(static_cast<int>(bi));
+            mesh_indices_.push_back(static_cast<int>(c));
+        }
     }
-    std::sort(mesh_order_.begin(), mesh_order_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-    mesh_indices_.clear();
-    for (const auto& [depth, t] : mesh_order_) {
-        const auto at = static_cast<std::size_t>(t);
-        mesh_indices_.insert(mesh_indices_.end(), {static_cast<int>(tris[at]), static_cast<int>(tris[at + 1]),
-                                                   static_cast<int>(tris[at + 2])});
+    if (far_to_near) {
+        std::sort(mesh_order_.begin(), mesh_order_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+        for (const auto& [depth, t] : mesh_order_) {
+            const auto at = static_cast<std::size_t>(t);
+            mesh_indices_.insert(mesh_indices_.end(), {static_cast<int>(tris[at]), static_cast<int>(tris[at + 1]),
+                                                       static_cast<int>(tris[at + 2])});
+        }
     }
     if (picture) SDL_SetTextureColorMod(picture, 255, 255, 255), SDL_SetTextureAlphaMod(picture, 255);
     SDL_RenderGeometry(target_, picture, mesh_vertices_.data(), static_cast<int>(n), mesh_indices_.data(),

@@ -116,18 +116,39 @@ SDL_FRect Renderer::to_screen(const Rect& r) const {
 
 Color Renderer::shaded(Color c) const { return {c.r * look_.shade, c.g * look_.shade, c.b * look_.shade, c.a}; }
 
-void Renderer::draw_scene() {
+void Renderer::clear_frame() {
     ++frame_;
     origin_ = View::world_to_screen({0, 0, 0});
     ppu_ = View::pixels_per_unit();
     const Color bg = background_color();
-    SDL_RenderSetClipRect(target_, nullptr);
-    clipped_ = false;
+    unclip();
     SDL_SetRenderDrawColor(target_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
     SDL_RenderClear(target_);
-    for (const Drawable& d : DrawList::main().build()) draw(d);
+}
+
+void Renderer::unclip() {
     SDL_RenderSetClipRect(target_, nullptr);
     clipped_ = false;
+}
+
+void Renderer::draw_scene() {
+    clear_frame();
+    for (const Drawable& d : DrawList::main().build()) draw(d);
+    unclip();
+}
+
+void Renderer::draw_only(const std::vector<const GameObject*>& subjects) {
+    clear_frame();
+    for (const Drawable& d : DrawList::main().build()) {
+        if (d.kind != Drawable::Kind::Sprite) continue;
+        const GameObject& o = d.component->object();
+        for (const GameObject* s : subjects)
+            if (s && (&o == s || o.is_descendant_of(s))) {
+                draw(d);
+                break;
+            }
+    }
+    unclip();
 }
 
 void Renderer::set_clip(const Drawable& d) {

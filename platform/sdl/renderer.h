@@ -16,17 +16,20 @@
 
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/handle.h"
 #include "texture_cache.h"
 
 namespace tw {
 struct Sprite;
 struct Drawable;
 class Scene;
+class GameObject;
 class SpriteRenderer;
 class Image;
 class Text;
 class ParticleEmitter;
 class MeshRenderer;
+class Mesh;
 }  // namespace tw
 
 namespace tw::sdl {
@@ -44,6 +47,8 @@ public:
 
     /// Clears to the camera's background and draws every visible drawable in draw order.
     void draw_scene();
+    /// Clears, then draws only the sprites of `subjects` and their children (a photo: no interface, no adverts).
+    void draw_only(const std::vector<const GameObject*>& subjects);
 
     // --- drawing in logical pixels (overlays) ---
     void fill(const SDL_FRect& rect, Color color);
@@ -63,6 +68,9 @@ public:
     SDL_Renderer* target() const { return target_; }
 
 private:
+    /// A new frame: the view's origin and scale read again, no clip, the camera's background everywhere.
+    void clear_frame();
+    void unclip();
     /// What a text picture shows; looked up by view, so a steady frame copies no words.
     struct TextKey {
         std::string_view words;
@@ -95,6 +103,8 @@ private:
     void draw_particles(const ParticleEmitter& e);
     void draw_mesh(const MeshRenderer& m);  // mesh_drawing.cpp
     void draw_glitter(const MeshRenderer& m);
+    /// The body's vertex colours for its material, kept until its type or shape changes.
+    const std::vector<SDL_Color>& mesh_colors(const MeshRenderer& r, const Mesh& mesh);
     void set_clip(const Drawable& d);
 
     SDL_Texture* texture(const Sprite& sprite);
@@ -123,11 +133,17 @@ private:
     std::vector<SDL_Vertex> shape_;  // reused by fill_round
     // Reused by the mesh pass: projected vertices, their depths, the kept triangles far to near.
     std::vector<SDL_Vertex> mesh_vertices_;
-    std::vector<float> mesh_depths_;
+    std::vector<std::uint8_t> mesh_in_depth_;  // 1 where a vertex lies between the near and far depths
     std::vector<Vec3> mesh_view_normals_;
     std::vector<std::pair<float, int>> mesh_order_;
     std::vector<int> mesh_indices_;
     std::vector<int> shape_indices_;
+    struct MeshLook {
+        Handle<MeshRenderer> owner;
+        Color color, base;
+        std::vector<SDL_Color> colors;
+    };
+    std::vector<MeshLook> mesh_looks_;
     // A white texel for glitter: a glint is its colour laid over the body with the glint's
     // strength as alpha, which every renderer draws alike (the software one draws geometry
     // unblended under an additive draw mode).

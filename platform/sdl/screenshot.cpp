@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/app/launch.h"
 #include "platform/driver/driver.h"
@@ -74,6 +75,38 @@ bool SoftwareCanvas::shoot(const std::filesystem::path& file, int width, std::st
     return write_png(surface_, file, width, error);
 }
 
+bool SoftwareCanvas::photograph(const std::vector<const GameObject*>& subjects, Picture& out, std::string& error) {
+    if (!renderer_) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        return false;
+    }
+    renderer_->draw_only(subjects);
+    SDL_RenderPresent(target_);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
+    if (!rgba) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+    const auto row_bytes = static_cast<std::size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * row_bytes,
+                    static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, row_bytes);
+    // The canvas is opaque: the background colour is under everything.
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+void install_photo_camera() {
+    Photos::main().set_camera([](const std::vector<const GameObject*>& subjects, Picture& out, std::string& error) {
+        static SoftwareCanvas canvas;
+        return canvas.photograph(subjects, out, error);
+    });
+}
+
 bool write_png(SDL_Surface* surface, const std::filesystem::path& file, int width, std::string& error) {
     SDL_Surface* out = width > 0 && width < surface->w ? shrink(surface, width)
                                                        : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
@@ -94,7 +127,9 @@ int screenshot_width() {
     return w ? std::max(0, std::atoi(w)) : 0;
 }
 
-void install_headless_screenshot(const LaunchOptions&) {
+void install_headless_screenshot(const LaunchOptions& options) {
+    // The random player gets no camera: thousands of taps would leave thousands of full-size pictures.
+    if (!options.monkey) install_photo_camera();
     // The canvas is made at the first screenshot: runs that take none never touch SDL.
     Driver::set_screenshot([](const std::filesystem::path& file, std::string& error) {
         static SoftwareCanvas canvas;

@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/app/photo.h"
 
 namespace tw::sdl {
 
@@ -28,6 +31,9 @@ public:
     SDL_Surface* surface() const { return surface_; }
     const Renderer* renderer() const { return renderer_.get(); }
 
+    /// Draws only `subjects` (see Renderer::draw_only) and reads the pixels back.
+    bool photograph(const std::vector<const GameObject*>& subjects, Picture& out, std::string& error);
+
     /// Draws and writes a PNG of `width` pixels across (0: the full canvas).
     bool shoot(const std::filesystem::path& file, int width, std::string& error,
                const std::function<void(Renderer&)>& extra = {});
@@ -40,6 +46,9 @@ private:
 
 /// Writes the surface as an RGB PNG, shrunk by area averaging to `width` pixels across (0: as it is).
 bool write_png(SDL_Surface* surface, const std::filesystem::path& file, int width, std::string& error);
+
+/// Gives the game a camera for photos of the look, drawn off screen (window and headless runs alike).
+void install_photo_camera();
 
 /// Width of driver screenshots: TWIRL_SCREENSHOT_WIDTH from the environment, else 0 (full size).
 int screenshot_width();

@@ -196,6 +196,7 @@ void Window::install_services() {
     AudioBackend::set_main(audio_.get());
     AppServices::main().set_opener([this](const std::string& url) { gate_.ask(url); });
     HouseAds::main().set_presenter(&ads_);
+    install_photo_camera();
     Driver::set_screenshot([this](const std::filesystem::path& file, std::string& error) {
         return take_screenshot(file, error);
     });

@@ -17,6 +17,13 @@ class Mesh;
 
 namespace slime {
 
+/// What the soft body's values may be, from scene data or `field set`: within these every
+/// spring stays stable when stepped in pieces of Jellyfier::kLongestStep, and a press stays finite.
+namespace limits {
+inline constexpr tw::Range kBounceSpeed{0, 5000}, kStiffness{0, 50}, kPressure{-50, 50}, kElevation{-1, 1},
+    kFollow{-5, 5}, kMaxFollow{0, 1}, kAoe{0, 4}, kSum{0.001, 10};
+}
+
 class Jellyfier : public tw::Component, public tw::CollisionListener {
 public:
     float bounceSpeed = 0;      ///< spring rate back to rest, per second squared (the chosen slime's)
@@ -25,7 +32,8 @@ public:
 
     /// Builds the vertex records from the mesh (once, at start).
     void GetVertices();
-    /// One step of every vertex and the write-back to the mesh.
+    /// One step of every vertex and the write-back to the mesh; a long frame is stepped in
+    /// pieces of at most kLongestStep, and a body at rest is left alone.
     void UpdateVertices();
     /// Pushes every vertex's velocity from a press at a world point.
     void ApplyPressureToPoint(tw::Vec3 _point, float _pressure, float _targetElevation, float _follow,
@@ -34,13 +42,23 @@ public:
     int vertex_count() const { return static_cast<int>(currentMeshVertices.size()); }
     /// The record of vertex i (a copy), for the driver and tests.
     JellyVertex vertex(int i) const;
-    /// The largest distance of any vertex from its rest position, local units.
+    /// The largest distance of any vertex from its rest position, local units (NaN when a vertex is NaN).
     float largest_displacement() const;
+    /// At rest: every vertex on its rest position with no velocity, so a frame would change nothing.
+    bool settled() const { return settled_; }
+
+    /// The longest piece a frame is stepped in: every type's spring stays stable and a
+    /// 10 fps frame still dents the stiffest one.
+    static constexpr float kLongestStep = 1.0f / 50;
+    /// Below these (local units, and units per second) a vertex is taken as at rest: far less
+    /// than a pixel, and the last motion before velocities would sink into subnormal floats.
+    static constexpr float kRestDistance = 1e-5f, kRestSpeed = 1e-4f;
     const std::vector<tw::Vec3>& current_positions() const { return currentMeshVertices; }
     const std::vector<tw::Vec3>& velocities() const { return velocities_; }
 
     void start() override { GetVertices(); }
     void update() override { UpdateVertices(); }
+    bool idle() const override { return settled_; }
     void on_collision_start(const Collision& c) override;
     Jellyfier() = default;
     /// A copy (from a template) captures its own rest shape when it starts.
@@ -56,6 +74,11 @@ private:
     std::vector<tw::Vec3> rest_;
     std::vector<tw::Vec3> currentMeshVertices;
     std::vector<tw::Vec3> velocities_;
+    bool settled_ = true;  // a body never pressed is at rest from its first frame
+    int frames_since_check_ = 0;
+
+    void settle_when_still();
+    void write_back();
 };
 
 /// One body frame's pressure pass on flat arrays (exposed for the benchmark).
@@ -65,5 +88,9 @@ void press_vertices(const tw::Vec3* current, const tw::Vec3* rest, tw::Vec3* vel
 /// The spring, damping and integration of every vertex.
 void spring_vertices(tw::Vec3* current, const tw::Vec3* rest, tw::Vec3* velocity, std::size_t n, float bounceSpeed,
                      float stiffness, float dt);
+/// True when every vertex is within `distance` of its rest position and slower than `speed`
+/// in every axis (false when any value is NaN).
+bool vertices_still(const tw::Vec3* current, const tw::Vec3* rest, const tw::Vec3* velocity, std::size_t n,
+                    float distance, float speed);
 
 }  // namespace slime

@@ -92,6 +92,11 @@ void Raycaster::update() {
     press_step();
 }
 
+bool Raycaster::idle() const {
+    auto& in = tw::input();
+    return !in.held() && in.touch_count() == 0 && !isMouseDrag && !playingSound;
+}
+
 tw::GameObject* Raycaster::ReturnClickedObject(tw::RaycastHit& hit) {
     hit = {};
     body_under(tw::input().pointer_position(), hit);
@@ -186,12 +191,12 @@ void Raycaster::ChangeSlimeVolume() {
 }
 
 void Raycaster::describe(tw::TypeBuilder<Raycaster>& t) {
-    t.field("pressure", &Raycaster::pressure, "finger pressure (the chosen slime's)")
-        .field("targetElevation", &Raycaster::targetElevation, "depth push per press")
-        .field("followFactor", &Raycaster::followFactor, "follow factor")
-        .field("maxFollow", &Raycaster::maxFollow, "cut-off of the follow term")
-        .field("aoe", &Raycaster::aoe, "falloff exponent of the pressure")
-        .field("sum", &Raycaster::sum, "keeps the pressure finite at zero distance; above 0")
+    t.field("pressure", &Raycaster::pressure, "finger pressure (the chosen slime's)", limits::kPressure)
+        .field("targetElevation", &Raycaster::targetElevation, "depth push per press", limits::kElevation)
+        .field("followFactor", &Raycaster::followFactor, "follow factor", limits::kFollow)
+        .field("maxFollow", &Raycaster::maxFollow, "cut-off of the follow term", limits::kMaxFollow)
+        .field("aoe", &Raycaster::aoe, "falloff exponent of the pressure", limits::kAoe)
+        .field("sum", &Raycaster::sum, "keeps the pressure finite at zero distance; above 0", limits::kSum)
         .field("loopReleaseSounds", &Raycaster::loopReleaseSounds, "0: loop while pressing, 1: release")
         .field("slimeSoundSlider", &Raycaster::slimeSoundSlider, "volume of the two slime sounds")
         .field("trayFrame", &Raycaster::trayFrame, "the frame a dragged squishy stays in, collider and all")

@@ -57,6 +57,8 @@ public:
 
     void start() override;
     void update() override;
+    /// Nothing pressed, dragged or sounding: a frame would change nothing.
+    bool idle() const override;
     static void describe(tw::TypeBuilder<Raycaster>& t);
 
 private:

@@ -34,6 +34,8 @@ void BubbleWrap::update() {
     if (auto* sheet = object().get_in_parent<BubbleSheet>()) sheet->Reset();
 }
 
+bool BubbleWrap::idle() const { return tw::prefs().get(kCountKey) <= kPopsBeforeReset; }
+
 void BubbleWrap::Reset() {
     if (!renderer) return;
     renderer->sprite = bubble;

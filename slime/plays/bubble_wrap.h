@@ -31,6 +31,8 @@ public:
 
     void start() override;
     void update() override;
+    /// Only a count past the limit has anything to do.
+    bool idle() const override;
     void on_pointer_down() override { Pop(); }
     void on_pointer_enter() override { Pop(); }
     static void describe(tw::TypeBuilder<BubbleWrap>& t);

@@ -29,6 +29,8 @@ public:
 
     void start() override;
     void update() override;
+    /// It acts only in the frame a finger lifts.
+    bool idle() const override { return !tw::input().held(); }
     static void describe(tw::TypeBuilder<SoapBar>& t);
 
 private:

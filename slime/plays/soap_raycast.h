@@ -27,6 +27,8 @@ public:
 
     void start() override;
     void update() override;
+    /// It acts only while a finger is down and in the frame it lifts.
+    bool idle() const override { return !tw::input().held(); }
     static void describe(tw::TypeBuilder<SoapRaycast>& t);
 };
 

@@ -1,6 +1,5 @@
 // A steady-state frame and its draw list (no scene load, no new routine or
 // tween) allocate nothing on the heap: the global allocator is replaced by a counting one.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "bench/screens.h"
+#include "counting_allocator.h"
 #include "shell/game.h"
 #include "slime/body/jellyfier.h"
 #include "slime/plays/soap_bubble.h"
@@ -22,21 +22,8 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/text.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-std::atomic<bool> g_counting{false};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using alloc_check::g_allocations;
+using alloc_check::g_counting;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/scene/child_index.h"
@@ -139,6 +141,33 @@ TEST_F(HostileData, a_sprite_path_that_leaves_the_resources_folder_is_refused_wi
         EXPECT_NE(why.find("splash.json"), std::string::npos) << path << ": " << why;
         EXPECT_NE(why.find("field 'sprite'"), std::string::npos) << path << ": " << why;
         replace_in("scenes/splash.json", std::string("\"sprite\": \"") + path + "\"", "\"sprite\": \"Loading/Dot\"");
+    }
+}
+
+// Values that drove the slime's mesh to inf/NaN for good, or its mesh filter into bad_alloc.
+TEST_F(HostileData, soft_body_values_that_would_run_away_are_refused_with_object_and_field_named) {
+    struct Case {
+        std::string from, to, object, field;
+    };
+    const std::vector<Case> cases{
+        {"\"bounceSpeed\": 150, \"stiffness\": 3.5, \"controllable\"", "\"bounceSpeed\": 150, \"stiffness\": 121, \"controllable\"",
+         "Slime", "stiffness"},
+        {"\"bounceSpeed\": 150, \"stiffness\": 3.5, \"controllable\"", "\"bounceSpeed\": 1e6, \"stiffness\": 3.5, \"controllable\"",
+         "Slime", "bounceSpeed"},
+        {"\"pressure\": 6, \"targetElevation\": -0.0675", "\"pressure\": 1e30, \"targetElevation\": -0.0675", "SlimeManager",
+         "pressure"},
+        {"\"rings\": 39, \"segments\": 64", "\"rings\": 100000, \"segments\": 64", "Slime", "rings"},
+        {"\"rings\": 39, \"segments\": 64", "\"rings\": 39, \"segments\": 2000000000", "Slime", "segments"},
+    };
+    EXPECT_EQ(refusal(6), "");
+    for (const Case& c : cases) {
+        replace_in("scenes/slime.json", c.from, c.to);
+        const std::string why = refusal(6);
+        EXPECT_NE(why.find("slime.json"), std::string::npos) << c.to << ": " << why;
+        EXPECT_NE(why.find("'" + c.object), std::string::npos) << c.to << ": " << why;
+        EXPECT_NE(why.find(c.field), std::string::npos) << c.to << ": " << why;
+        EXPECT_NE(why.find("outside"), std::string::npos) << c.to << ": " << why;
+        replace_in("scenes/slime.json", c.to, c.from);
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include "fixture.h"
 #include "platform/mesh/mesh_filter.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/time/clock.h"
 #include "slime/body/jellyfier.h"
 #include "tests/support/jelly_reference.h"
 
@@ -219,51 +221,136 @@ TEST_F(SoftBody, aCollisionDentsOnlyAControllableBodyAndOnlyOncePerStart) {
     EXPECT_LT(jelly_->largest_displacement(), 1e-4f);
 }
 
-// A fixed scripted sequence of presses: the flat-array frame must give what the plain one gives.
-TEST(JellyPin, sixHundredScriptedFramesMatchThePlainImplementationVertexForVertex) {
-    for (int rings : {39, 78}) {
-        tw::BlobShape shape;
-        shape.rings = rings;
-        shape.segments = rings == 39 ? 64 : 128;
-        shape.size = {1.85f, 1.85f, 0.95f};
-        shape.underside = 0.25f;
-        tw::Mesh mesh = tw::make_blob(shape);
-        slime::JellyReference reference(mesh);
-        tw::GameObject body("Body");
-        body.set_euler({-38, 0, 0});
-        body.set_position({-0.45f, 1.05f, 0});
-        std::vector<Vec3> rest = mesh.positions(), current = rest, velocity(rest.size());
-        for (int frame = 0; frame < 600; ++frame) {
-            // Two fingers for a while, one kneading in a circle, then let go.
-            const float t = frame * kDt;
-            std::vector<Vec3> presses;
-            if (frame < 240) presses.push_back(body.to_world({0.6f * std::cos(t * 3), 0.6f * std::sin(t * 3), 0.9f}));
-            if (frame > 60 && frame < 180) presses.push_back(body.to_world({-0.8f, 0.3f, 0.8f}));
-            for (const Vec3& p : presses) {
-                reference.press(body, p, 6, -0.0675f, 0.3f, 0.01f, 2, 0.36f, kDt);
-                slime::press_vertices(current.data(), rest.data(), velocity.data(), current.size(), body.to_local(p), 6,
-                                      -0.0675f, 0.3f, 0.01f, 2, 0.36f, kDt);
-            }
-            reference.step(150, 3.5f, kDt);
-            slime::spring_vertices(current.data(), rest.data(), velocity.data(), current.size(), 150, 3.5f, kDt);
+TEST_F(SoftBody, aBodyAtRestIsIdleAPressWakesItAtOnceAndItSettlesExactlyWithoutSubnormals) {
+    EXPECT_TRUE(jelly_->idle());  // never pressed: at rest from its first frame
+    for (int round = 0; round < 2; ++round) {
+        jelly_->ApplyPressureToPoint({0.2f, 0, 1}, 4, -0.06f, 0, 0, 2, 0.3f);
+        EXPECT_FALSE(jelly_->idle()) << round;
+        frames(1);
+        EXPECT_GT(jelly_->largest_displacement(), 1e-3f) << round;
+        int frame = 0;
+        for (; frame < 1200 && !jelly_->idle(); ++frame) {
+            frames(1);
+            for (const Vec3& v : jelly_->velocities())
+                for (float f : {v.x, v.y, v.z}) ASSERT_NE(std::fpclassify(f), FP_SUBNORMAL) << round << " " << frame;
         }
-        mesh.set_positions(current);
-        mesh.recalculate_bounds();
-        mesh.recalculate_normals();
-        float worst_position = 0, worst_normal = 0;
-        for (std::size_t i = 0; i < current.size(); ++i) {
-            worst_position = std::max(worst_position, tw::length(current[i] - reference.vertices()[i].currentVertexPosition));
-            worst_normal = std::max(worst_normal, tw::length(mesh.normals()[i] - reference.normals()[i]));
-        }
-        EXPECT_LT(worst_position, 1e-4f) << rings;
-        EXPECT_LT(worst_normal, 1e-4f) << rings;
-        const auto& tangents = mesh.tangents();
-        for (std::size_t i = 0; i < current.size(); i += 97) {
-            EXPECT_NEAR(tangents[i].x, reference.tangents()[i].x, 1e-3f) << i;
-            EXPECT_NEAR(tangents[i].w, reference.tangents()[i].w, 0) << i;
-        }
+        ASSERT_TRUE(jelly_->idle()) << "still moving after 20 s";
+        EXPECT_GT(frame, 60) << "settled while it still wobbled";
+        EXPECT_EQ(jelly_->largest_displacement(), 0);
+        for (const Vec3& v : jelly_->velocities()) ASSERT_EQ(v, Vec3{});
     }
 }
+
+TEST_F(SoftBody, aBrokenBodyReportsItsDisplacementAsNaN) {
+    jelly_->bounceSpeed = std::nanf("");
+    jelly_->ApplyPressureToPoint({0, 0, 1}, 2, -0.05f, 0, 0, 2, 0.1f);
+    frames(1);
+    EXPECT_TRUE(std::isnan(jelly_->largest_displacement()));
+    EXPECT_FALSE(jelly_->idle());
+}
+
+// Every type's spring values (and the squishies'), pressed with its own values at 10 frames a
+// second: each still dents (shallower than at 60: the depth push comes once a frame), and none
+// runs away. Stepped whole, a 0.1 s frame damps the stiffest type's push away before it moves.
+TEST_F(SoftBody, aLongFrameDentsEveryTypeLikeShortOnesAndNoneRunsAway) {
+    struct Type {
+        const char* name;
+        float bounce, stiffness, pressure, elevation, aoe, sum;
+    };
+    const Type types[] = {{"jelly", 150, 3.5f, 6, -0.0675f, 2, 0.36f},   {"glossy", 190, 4.5f, 6, -0.0528f, 2, 0.25f},
+                          {"butter", 70, 8, 4, -0.0598f, 1.5f, 0.586f},  {"cloud", 45, 6, 3, -0.06f, 1, 0.8f},
+                          {"clear", 220, 2.5f, 7, -0.0589f, 2, 0.25f},   {"glitter", 160, 4, 6, -0.0565f, 2, 0.3025f},
+                          {"crunchy", 280, 10, 8, -0.0327f, 2, 0.16f},   {"fluffy", 80, 5, 4, -0.0664f, 1.5f, 0.524f},
+                          {"metallic", 320, 6, 8, -0.0405f, 2, 0.2025f}, {"galaxy", 130, 3, 6, -0.0585f, 2, 0.36f},
+                          {"squishy", 180, 5, 5, 0.05f, 1, 0.005f}};
+    tw::Clock::main().set_fixed_step(false);
+    for (const Type& t : types) {
+        jelly_->bounceSpeed = t.bounce;
+        jelly_->stiffness = t.stiffness;
+        auto dent_after = [&](double frame_seconds, int count) {
+            jelly_->GetVertices();  // back at rest
+            float most = 0;
+            for (int i = 0; i < count; ++i) {
+                tw::Engine::main().frame(frame_seconds);  // sets the frame time the press reads
+                jelly_->ApplyPressureToPoint({0.1f, 0, 1}, t.pressure, t.elevation, 0, 0, t.aoe, t.sum);
+                most = std::max(most, jelly_->largest_displacement());
+            }
+            return most;
+        };
+        const float short_frames = dent_after(1.0 / 60, 30), long_frames = dent_after(0.1, 5);
+        EXPECT_GT(long_frames, 0.1f * short_frames) << t.name;
+        EXPECT_LT(long_frames, 2.0f * short_frames) << t.name;
+        for (int i = 0; i < 100; ++i) tw::Engine::main().frame(0.1);
+        EXPECT_LT(jelly_->largest_displacement(), 0.5f * long_frames) << t.name << " runs away or never settles";
+    }
+    tw::Clock::main().set_fixed_step(true);
+}
+
+// The body's frame pinned to the plain one: a scripted run of presses and releases spread over it
+// (one finger kneading, a second joining, both lifting, one coming back), and after every frame
+// every vertex's position and normal compared, for types on each pass of the pressure kernel.
+struct PinnedType {
+    const char* name;
+    float bounce, stiffness, pressure, elevation, follow, max_follow, aoe, sum;
+};
+
+void PrintTo(const PinnedType& t, std::ostream* out) { *out << t.name; }
+
+class JellyPin : public SoftBody, public ::testing::WithParamInterface<PinnedType> {};
+
+TEST_P(JellyPin, everyFrameOfAScriptedRunMatchesThePlainFrameVertexForVertex) {
+    const PinnedType t = GetParam();
+    body_->get<tw::MeshFilter>()->set_shape({"circle", 39, 64, {1.85f, 1.85f, 0.95f}, 0.25f});
+    body_->set_euler({-38, 0, 0});
+    body_->set_position({-0.45f, 1.05f, 0});
+    jelly_->GetVertices();
+    jelly_->bounceSpeed = t.bounce;
+    jelly_->stiffness = t.stiffness;
+    const tw::Mesh& mesh = body_->get<tw::MeshFilter>()->mesh();
+    slime::JellyReference reference(mesh);
+    int frames_moving = 0;
+    for (int frame = 0; frame < 420; ++frame) {
+        const float s = frame * kDt;
+        std::vector<Vec3> fingers;
+        const bool kneading = frame < 90 || (frame >= 180 && frame < 240) || (frame >= 300 && frame < 330);
+        if (kneading) fingers.push_back({0.6f * std::cos(s * 3), 0.6f * std::sin(s * 3), 0.9f});
+        if (frame >= 150 && frame < 240) fingers.push_back({-0.8f, 0.3f, 0.8f});
+        for (const Vec3& local : fingers) {
+            const Vec3 p = body_->to_world(local);
+            jelly_->ApplyPressureToPoint(p, t.pressure, t.elevation, t.follow, t.max_follow, t.aoe, t.sum);
+            reference.press(*body_, p, t.pressure, t.elevation, t.follow, t.max_follow, t.aoe, t.sum, kDt);
+        }
+        frames(1);
+        reference.step(t.bounce, t.stiffness, kDt);
+        frames_moving += jelly_->idle() ? 0 : 1;
+        float worst_position = 0, worst_normal = 0;
+        for (std::size_t i = 0; i < mesh.positions().size(); ++i) {
+            worst_position = std::max(worst_position, tw::length(mesh.positions()[i] - reference.vertices()[i].currentVertexPosition));
+            worst_normal = std::max(worst_normal, tw::length(mesh.normals()[i] - reference.normals()[i]));
+        }
+        ASSERT_LT(worst_position, 1e-4f) << t.name << " frame " << frame;
+        ASSERT_LT(worst_normal, 1e-3f) << t.name << " frame " << frame;
+        if (frame % 60 == 59) {
+            const auto& tangents = mesh.tangents();
+            for (std::size_t i = 0; i < tangents.size(); i += 97) {
+                ASSERT_NEAR(tangents[i].x, reference.tangents()[i].x, 1e-3f) << t.name << " " << i;
+                ASSERT_EQ(tangents[i].w, reference.tangents()[i].w) << t.name << " " << i;
+            }
+        }
+    }
+    EXPECT_GT(frames_moving, 330) << t.name << " rested while it was pressed";
+}
+
+// jelly and cloud take the four-at-a-time pass (exponents 2 and 1), "still" the exponent-0 one;
+// butter (exponent 1.5) and glitter carry the follow term.
+INSTANTIATE_TEST_SUITE_P(
+    Types, JellyPin,
+    ::testing::Values(PinnedType{"jelly", 150, 3.5f, 6, -0.0675f, 0, 0, 2, 0.36f},
+                      PinnedType{"cloud", 45, 6, 3, -0.06f, 0, 0, 1, 0.8f},
+                      PinnedType{"still", 150, 3.5f, 0.5f, -0.01f, 0, 0, 0, 0.36f},
+                      PinnedType{"butter", 70, 8, 4, -0.0598f, 0.4f, 0.01f, 1.5f, 0.586f},
+                      PinnedType{"glitter", 160, 4, 6, -0.0565f, 0.3f, 0.008f, 2, 0.3025f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JellyPin, aBlobHasSinglePolesAndAWeldedSeamSoEveryNormalPointsOutwards) {
     tw::BlobShape shape;

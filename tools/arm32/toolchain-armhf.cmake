@@ -10,7 +10,10 @@ set(CMAKE_C_COMPILER ${TWIRL_ARM_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${TWIRL_ARM_TRIPLET}-g++)
 # Everything is built by this one compiler, so GCC 7.1's note on a changed way
 # of passing some arguments on ARM is noise (it floods Debug builds).
-set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi -mfpu=neon")
+# Android's 32-bit ARM ABI (armeabi-v7a) has NEON; Debian's armhf default leaves it out, so the
+# soft body's four-float passes would run on emulated lanes.
+set(CMAKE_C_FLAGS_INIT "-mfpu=neon")
 
 # Debian's cross compiler already searches /usr/include/<triplet> and
 # /usr/lib/<triplet>; CMake's find_* look in <prefix>/lib/<triplet> once the

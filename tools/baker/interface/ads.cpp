@@ -44,7 +44,10 @@ void interstitial(cairo_t* cr) {
     hanger(cr, 190, 560, 170);
     dress_picture(cr, 190, 720, 230, hex(palette::sky));
     confetti(cr, 60, 480, 960, 900, 40, 42);
-    sparkles(cr, kW, kH * 0.8, 30, hex(0xFFFFFF), 43);
+    // The title and its line stay clear of sparkles, so every letter reads.
+    const double title = text_width(cr, "Twirl & Squish", 128), line = text_width(cr, "Dress up, twirl and squish!", 52, true);
+    sparkles(cr, kW, kH * 0.8, 30, hex(0xFFFFFF), 43,
+             {{(kW - title) / 2 - 30, 270 - 100, title + 60, 200}, {(kW - line) / 2 - 20, 420 - 45, line + 40, 90}});
     // Words only, no button shape: nothing on an advert picture answers a tap.
     word_art(cr, "Play now!", kW / 2.0, 1608, 96, hex(0x5FD89A));
     draw_text(cr, "Free outfits every day", kW / 2.0, 1780, 40, with_alpha(ink(), 0.8), false);

@@ -146,6 +146,46 @@ void coin_bar(cairo_t* cr) {
     coin(cr, 36, 38, 30);
 }
 
+
+/// A chunky camera: body, bump on top, a lens with a glint and a small flash.
+void camera(cairo_t* cr, double cx, double cy, double w) {
+    const double h = w * 0.64, x = cx - w / 2, y = cy - h / 2 + w * 0.06;
+    rounded_rect(cr, x + w * 0.18, y - w * 0.14, w * 0.3, w * 0.2, w * 0.06);
+    fill_soft(cr, hex(0xF4F0FA), 2.5);
+    rounded_rect(cr, x, y, w, h, w * 0.14);
+    fill_soft(cr, hex(0xFFFFFF), 2.5);
+    const double r = h * 0.36;
+    cairo_arc(cr, cx, y + h / 2, r, 0, 2 * M_PI);
+    fill_soft(cr, hex(palette::plum), 2);
+    cairo_arc(cr, cx, y + h / 2, r * 0.62, 0, 2 * M_PI);
+    set_color(cr, hex(palette::sky));
+    cairo_fill(cr);
+    cairo_arc(cr, cx - r * 0.22, y + h / 2 - r * 0.22, r * 0.18, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_fill(cr);
+    cairo_arc(cr, x + w * 0.82, y + h * 0.22, w * 0.06, 0, 2 * M_PI);
+    set_color(cr, hex(palette::lemon));
+    cairo_fill(cr);
+}
+
+/// A white die, a little turned, showing five pips.
+void dice(cairo_t* cr, double cx, double cy, double size) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.2);
+    rounded_rect(cr, -size / 2, -size / 2, size, size, size * 0.2);
+    fill_soft(cr, hex(0xFFFFFF), 2.5);
+    highlight(cr, -size / 2, -size / 2, size, size, 0.5);
+    const double d = size * 0.26, pip = size * 0.09;
+    const double pips[5][2] = {{-d, -d}, {d, -d}, {0, 0}, {-d, d}, {d, d}};
+    for (const auto& p : pips) {
+        cairo_arc(cr, p[0], p[1], pip, 0, 2 * M_PI);
+        set_color(cr, hex(palette::coral));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void bake_buttons(const BakeContext& ctx) {
@@ -178,6 +218,19 @@ void bake_buttons(const BakeContext& ctx) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
         cairo_fill(cr);
         arrow_right(cr, 179, 47, 30, darker(hex(0x5FD89A), 0.3));
+    });
+    // The close-ups' next: the arrow disc of the wide button, alone, so that it fits beside the item strip.
+    bake(ctx, "UI/Next_Round", 112, 112, [](cairo_t* cr) {
+        round_tile(cr, 56, 54, 46, hex(0x5FD89A));
+        arrow_right(cr, 58, 55, 40, hex(0xFFFFFF));
+    });
+    bake(ctx, "UI/Photo_Button", 112, 112, [](cairo_t* cr) {
+        round_tile(cr, 56, 54, 46, hex(palette::lilac));
+        camera(cr, 56, 56, 58);
+    });
+    bake(ctx, "UI/Dice_Button", 112, 112, [](cairo_t* cr) {
+        round_tile(cr, 56, 54, 46, hex(palette::lemon));
+        dice(cr, 56, 56, 50);
     });
     bake(ctx, "UI/Accept_Button", 380, 110, [](cairo_t* cr) {
         pill_button(cr, 380, 110, hex(0x5FD89A), "OK, let's play!", 36);

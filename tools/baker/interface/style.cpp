@@ -362,11 +362,16 @@ void bokeh(cairo_t* cr, double w, double h, int count, Rgba color, std::uint32_t
     }
 }
 
-void sparkles(cairo_t* cr, double w, double h, int count, Rgba color, std::uint32_t seed) {
+void sparkles(cairo_t* cr, double w, double h, int count, Rgba color, std::uint32_t seed,
+              const std::vector<KeepClear>& clear) {
     Rng rng(seed);
-    for (int i = 0; i < count; ++i)
-        sparkle(cr, rng.range(0, w), rng.range(0, h), rng.range(w * 0.008, w * 0.022),
-                with_alpha(color, color.a * rng.range(0.5, 1.0)));
+    for (int i = 0; i < count; ++i) {
+        // Every sparkle draws its numbers, so the others stay where they were.
+        const double x = rng.range(0, w), y = rng.range(0, h), r = rng.range(w * 0.008, w * 0.022);
+        const Rgba c = with_alpha(color, color.a * rng.range(0.5, 1.0));
+        if (std::none_of(clear.begin(), clear.end(), [&](const KeepClear& k) { return k.touches(x, y, r); }))
+            sparkle(cr, x, y, r, c);
+    }
 }
 
 void sunburst(cairo_t* cr, double cx, double cy, double length, int rays, Rgba color) {

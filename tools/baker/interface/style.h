@@ -70,7 +70,16 @@ void label(cairo_t* cr, const std::string& text, double cx, double cy, double si
 // ---- full-screen pieces
 void vertical_gradient(cairo_t* cr, double w, double h, Rgba top, Rgba bottom);
 void bokeh(cairo_t* cr, double w, double h, int count, Rgba color, std::uint32_t seed);
-void sparkles(cairo_t* cr, double w, double h, int count, Rgba color, std::uint32_t seed);
+/// A box that scattered decorations keep clear of (a title's letters), in pixels.
+struct KeepClear {
+    double x, y, w, h;
+    bool touches(double cx, double cy, double r) const {
+        return cx + r > x && cx - r < x + w && cy + r > y && cy - r < y + h;
+    }
+};
+/// Sparkles scattered over w x h; none is drawn where it would touch a box of `clear`.
+void sparkles(cairo_t* cr, double w, double h, int count, Rgba color, std::uint32_t seed,
+              const std::vector<KeepClear>& clear = {});
 void polka_dots(cairo_t* cr, double w, double h, double spacing, double r, Rgba color);
 /// Soft rays from (cx, cy) out to `length`, alternating `color` and clear.
 void sunburst(cairo_t* cr, double cx, double cy, double length, int rays, Rgba color);

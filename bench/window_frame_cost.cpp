@@ -1,0 +1,107 @@
+// Frames in the game's own window (a real display: Xvfb here), for
+// tools/measure.sh:
+//   slime [FRAMES]   a finger kneads the slime while FRAMES window frames run inside
+//                    twirl_measured_window_frames() (for callgrind's count of the draw
+//                    path, tools/measure/draw_path_count.sh); prints the wall time per frame
+//   studio [ROUNDS]  from the main menu the studio is asked for, and the window plays its
+//                    frames until the studio's first one is presented: the median of ROUNDS
+//
+//   twirl_window_frame_cost slime|studio [N]
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/app/launch.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene.h"
+#include "platform/sdl/window.h"
+#include "shell/game.h"
+#include "tests/support/sdl_mouse.h"
+
+namespace {
+
+tw::sdl::WindowForTests* g_window = nullptr;
+int g_frame = 0;
+
+}  // namespace
+
+extern "C" __attribute__((noinline)) void twirl_measured_window_frames(int frames) {
+    for (int i = 0; i < frames; ++i, ++g_frame) {
+        const float t = static_cast<float>(g_frame) * 0.05f;
+        test_support::push_mouse(g_window->sdl_window(), SDL_MOUSEMOTION, 454 + 120 * std::cos(t), 700 + 120 * std::sin(t));
+        g_window->frame(1.0 / 60);
+    }
+}
+
+// Milliseconds from asking for the studio to its first frame on the screen, ROUNDS times from the menu.
+double studio_first_frame(tw::sdl::WindowForTests& window, int rounds) {
+    auto& scenes = tw::SceneManager::main();
+    std::vector<double> took;
+    for (int r = 0; r < rounds; ++r) {
+        scenes.load(1);
+        for (int i = 0; i < 30; ++i) window.frame(1.0 / 60);
+        const auto start = std::chrono::steady_clock::now();
+        scenes.load(3);
+        do window.frame(1.0 / 60);
+        while (scenes.current_index() != 3);
+        took.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(took.begin(), took.end());
+    return took[took.size() / 2];
+}
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const int frames = argc > 2 ? std::atoi(argv[2]) : (mode == "studio" ? 5 : 300);
+    if ((mode != "slime" && mode != "studio") || frames <= 0) {
+        std::fprintf(stderr, "usage: twirl_window_frame_cost slime|studio [N]\n");
+        return 2;
+    }
+    tw::Log::set_echo(false);
+    game::register_all();
+    const fs::path data = fs::temp_directory_path() / ("twirl-window-cost-" + std::to_string(::getpid()));
+    tw::LaunchOptions options;
+    options.data_dir = data;
+    options.resources = TWIRL_RESOURCES;
+    options.game_data = TWIRL_GAME_DATA;
+    options.seed = 1;
+    int status = 0;
+    {
+        tw::sdl::WindowForTests window(options);
+        g_window = &window;
+        if (!window.start()) return std::fprintf(stderr, "the window did not open\n"), 2;
+        if (mode == "studio") {
+            std::printf("studio asked to first frame in the window: %.1f ms (median of %d)\n",
+                        studio_first_frame(window, frames), frames);
+            g_window = nullptr;
+            fs::remove_all(data);
+            return tw::SceneManager::main().current_index() == 3 ? 0 : 1;
+        }
+        tw::SceneManager::main().load(6);
+        for (int i = 0; i < 60; ++i) window.frame(1.0 / 60);
+        test_support::push_mouse(window.sdl_window(), SDL_MOUSEBUTTONDOWN, 454, 820);
+        twirl_measured_window_frames(30);  // the dent grows, buffers reach their size
+        const auto start = std::chrono::steady_clock::now();
+        twirl_measured_window_frames(frames);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(SDL_GetRenderer(window.sdl_window()), &info);
+        std::printf("slime kneaded in the window (%s renderer): %d frames, %.2f ms per frame\n", info.name, frames,
+                    spent.count() / frames);
+        test_support::push_mouse(window.sdl_window(), SDL_MOUSEBUTTONUP, 454, 820);
+        window.frame(1.0 / 60);
+        if (tw::SceneManager::main().current_index() != 6) status = 1;
+    }
+    fs::remove_all(data);
+    return status;
+}
