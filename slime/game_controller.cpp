@@ -3,6 +3,7 @@
 #include "platform/api.h"
 #include "platform/fx/animator.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 
 namespace slime {
 
@@ -34,6 +35,12 @@ void GameController::start() {
     // The mode outlives the scene; a menu left open is shown open again, so that the slime
     // never ignores touches behind a closed-looking menu.
     if (gameState == GameState::MENU) play(MENU, "Open");
+    hold_lists(gameState == GameState::MENU);
+}
+
+void GameController::hold_lists(bool held) {
+    for (tw::ScrollView* list : listsBehindMenu)
+        if (list) list->enabled = !held;
 }
 
 void GameController::show(Shown s) {
@@ -42,6 +49,13 @@ void GameController::show(Shown s) {
     set_shown(soapBubblesParent, s.bubbles);
     set_shown(wrapBubblesParent, s.wrap);
     set_shown(resetWrapButton, s.reset);
+    mark_current_play();
+}
+
+void GameController::mark_current_play() {
+    const tw::GameObject* plays[] = {slimeObject, soapBubblesParent, wrapBubblesParent};
+    for (std::size_t i = 0; i < playMarks.size() && i < std::size(plays); ++i)
+        if (playMarks[i]) playMarks[i]->set_active(plays[i] && plays[i]->active_self());
 }
 
 void GameController::BackToSlime() {
@@ -75,6 +89,7 @@ void GameController::NextGame() {
     state = state < 2 ? state + 1 : 0;
     set_shown(slimeObject, state == 0);
     set_shown(slimeScrollView, state == 0);
+    mark_current_play();
 }
 
 void GameController::FullscreenButton() {
@@ -96,11 +111,13 @@ void GameController::set_mode(GameState s) {
 void GameController::ShowMenu() {
     play(MENU, "Open");
     set_mode(GameState::MENU);
+    hold_lists(true);
 }
 
 void GameController::ShowGameFromMenu() {
     play(MENU, "Close");
     set_mode(GameState::GAME);
+    hold_lists(false);
 }
 
 void GameController::ShowInterstitial() {
@@ -118,6 +135,8 @@ void GameController::describe(tw::TypeBuilder<GameController>& t) {
         .field("soapBubblesParent", &GameController::soapBubblesParent, "root of the soap bubbles")
         .field("wrapBubblesParent", &GameController::wrapBubblesParent, "the bubble-wrap sheet")
         .field("resetWrapButton", &GameController::resetWrapButton, "the sheet's reset button")
+        .field("playMarks", &GameController::playMarks, "the strip buttons' marks, shown with their play")
+        .field("listsBehindMenu", &GameController::listsBehindMenu, "lists the wheel leaves alone while the menu is open")
         .field("state", &GameController::state, "step of the next-game cycle, 0..2")
         .field("slime_helper", &GameController::slime_helper, "set while the slime play is shown")
         .handler("BackToSlime", &GameController::BackToSlime)

@@ -3,11 +3,14 @@
 // the play area's animations, and its interstitial requests.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 #include "platform/scenefile/registry.h"
 
 namespace tw {
 class Animator;
+class ScrollView;
 }
 
 namespace slime {
@@ -27,6 +30,11 @@ public:
     tw::GameObject* soapBubblesParent = nullptr;
     tw::GameObject* wrapBubblesParent = nullptr;
     tw::GameObject* resetWrapButton = nullptr;
+    /// The marks of the strip's buttons, in strip order: each shows while its play (the slime, the
+    /// soap bubbles, the bubble wrap) is the one on screen.
+    std::vector<tw::GameObject*> playMarks;
+    /// Lists behind the menu panel: while the menu is open the wheel does not scroll them.
+    std::vector<tw::ScrollView*> listsBehindMenu;
     int state = 0;             ///< step of the NextGame cycle: 0, 1, 2
     bool slime_helper = false;  ///< set while the slime play is shown
 
@@ -55,6 +63,8 @@ private:
         bool slime, list, bubbles, wrap, reset;
     };
     void show(Shown s);
+    void mark_current_play();
+    void hold_lists(bool held);
     void set_mode(GameState s);
 };
 

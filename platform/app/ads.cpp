@@ -47,6 +47,10 @@ void HouseAds::show_interstitial() {
         Log::line("interstitial skipped: too soon for a young player");
         return;
     }
+    if (loading_left_at_ >= 0 && now - loading_left_at_ < kAfterLoading) {
+        Log::line("interstitial skipped: right after a loading screen");
+        return;
+    }
     last_shown_ = now;
     ++interstitials_shown_;
     Log::line("interstitial shown");
@@ -71,6 +75,8 @@ void HouseAds::show_rewarded(RewardedCallback done, const Reward& reward) {
         },
         reward);
 }
+
+void HouseAds::loading_screen_ended() { loading_left_at_ = Clock::main().now(); }
 
 void HouseAds::show_banner(bool visible) { banner_ = visible; }
 

@@ -1,6 +1,7 @@
 // The ads service the game talks to, and the stand-in that serves our own
 // house adverts. Pacing for young players lives here: no interstitial in the
-// first 60 s after launch, none within 45 s of the last one shown.
+// first 2 minutes after launch, none within 3 minutes of play of the last one
+// shown, and none just after a loading screen (the child has waited already).
 #pragma once
 
 #include <functional>
@@ -68,7 +69,10 @@ public:
     void restart() {
         interstitial_requests_ = interstitials_shown_ = rewarded_requests_ = 0;
         last_shown_ = -1;
+        loading_left_at_ = -1;
     }
+    /// The loading screen gave way to the scene it opened (the engine calls it at that scene switch).
+    void loading_screen_ended();
     /// Called once per frame by the engine (delivers callbacks).
     void update();
     void set_presenter(AdPresenter* presenter) { presenter_ = presenter; }
@@ -83,8 +87,9 @@ public:
     const Reward& last_reward() const { return last_reward_; }
     bool banner_visible() const { return banner_; }
 
-    static constexpr double kQuietStart = 60;  ///< seconds after launch with no interstitial
-    static constexpr double kMinGap = 45;      ///< seconds between interstitials
+    static constexpr double kQuietStart = 120;   ///< seconds after launch with no interstitial
+    static constexpr double kMinGap = 180;       ///< seconds of play between interstitials
+    static constexpr double kAfterLoading = 30;  ///< seconds after a loading screen with no interstitial
 
     static HouseAds& main();
 
@@ -93,6 +98,7 @@ private:
     bool initialized_ = false, banner_ = false;
     int interstitial_requests_ = 0, interstitials_shown_ = 0, rewarded_requests_ = 0;
     double last_shown_ = -1;
+    double loading_left_at_ = -1;  ///< game time the last loading screen ended; negative before one
     Reward last_reward_;
 };
 

@@ -393,6 +393,7 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
     if (kind == "pref_text") return SettingsStore::main().get_text(arg);
     if (kind == "ads") {
         if (arg == "interstitials") return std::to_string(HouseAds::main().interstitial_requests());
+        if (arg == "shown") return std::to_string(HouseAds::main().interstitials_shown());
         if (arg == "rewarded") return std::to_string(HouseAds::main().rewarded_requests());
         if (arg == "reward") return HouseAds::main().last_reward().words;
         if (arg == "reward_picture") return HouseAds::main().last_reward().picture;
@@ -404,6 +405,12 @@ std::optional<std::string> Driver::query(const std::vector<std::string>& q, bool
         return it->second.get(join(q, 1, q.size())).value_or("missing");
     }
     if (kind == "visible") return visible_reading(arg);
+    if (kind == "screen") {
+        const GameObject* o = scenes.find_path(arg, false);
+        if (!o) return std::string("missing");
+        const Vec2 at = screen_centre(*o);
+        return show_float(at.x) + " " + show_float(at.y);
+    }
     if (kind == "field") {
         if (q.size() < 3) {
             known = false;

@@ -50,6 +50,10 @@ void Engine::start(const EngineOptions& o) {
     scenes_refused_ = 0;
     scenes.set_builder([this](int index) -> std::unique_ptr<Scene> {
         try {
+            // An advert just after the loading screen would make a child wait twice.
+            if (const int loading = SceneLoader::main().index_of("Loading");
+                loading >= 0 && SceneManager::main().current_index() == loading)
+                HouseAds::main().loading_screen_ended();
             Input::main().forget_objects();
             PointerRouter::main().reset();
             Physics::main().reset();

@@ -25,7 +25,9 @@ void Input::begin_frame() {
     frame_events_.clear();
     for (const Pending& e : queue_) {
         if (e.finger < 0 || e.finger >= kMaxFingers) continue;
-        if (!multi_touch_ && e.finger != 0) continue;
+        // With multi-touch off only the first finger goes down or moves; a lift always counts, so
+        // that a finger put down before the switch is never left holding a touch.
+        if (!multi_touch_ && e.finger != 0 && e.kind != Pending::Up) continue;
         Finger& f = fingers_[static_cast<std::size_t>(e.finger)];
         Touch* touch = nullptr;
         for (auto& t : touches_)

@@ -1,5 +1,6 @@
 #include "pointer_router.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../render/draw_list.h"
@@ -21,15 +22,22 @@ PointerRouter& PointerRouter::main() {
     return router;
 }
 
-void PointerRouter::reset() {
+void PointerRouter::release_press() {
     press_button(nullptr);
-    pressed_button_ = pressed_scroll_ = pressed_slider_ = pressed_collider_ = hovered_collider_ = {};
+    pressed_button_ = pressed_scroll_ = pressed_slider_ = pressed_collider_ = {};
     dragging_ = false;
 }
 
+void PointerRouter::reset() {
+    release_press();
+    fingers_ = {};
+}
+
 void PointerRouter::forget(const GameObject* removed) {
-    for (Handle<GameObject>* held : {&pressed_button_, &pressed_scroll_, &pressed_slider_, &pressed_collider_, &hovered_collider_})
+    for (Handle<GameObject>* held : {&pressed_button_, &pressed_scroll_, &pressed_slider_, &pressed_collider_})
         if (held->get() == removed) *held = {};
+    for (Sweeping& f : fingers_)
+        if (f.over.get() == removed) f.over = {};
 }
 
 GameObject* PointerRouter::ui_hit(Vec2 world) const {
@@ -74,6 +82,7 @@ GameObject* owner_of(GameObject* hit, auto pick) {
 }
 constexpr float kDragStart = 0.12f;  // world units a finger moves before a press becomes a scroll
 constexpr float kWheelStep = 0.8f;   // world units a list moves per wheel notch: about half an item
+constexpr float kSweepStep = 0.1f;  // world units between the points a sliding finger is tested at
 constexpr float kStopsOnly = 1.0f;   // world units per second: a touch on a list gliding faster only stops it
 }  // namespace
 
@@ -88,7 +97,7 @@ void PointerRouter::press_button(GameObject* button) {
 }
 
 void PointerRouter::down(Vec2 screen) {
-    reset();
+    release_press();
     press_at_ = last_ = screen;
     const Vec2 world = View::screen_to_world(screen).xy();
     if (GameObject* ui = ui_hit(world)) {
@@ -120,10 +129,38 @@ void PointerRouter::move(Vec2 screen) {
         if (dragging_) scroll->get<ScrollView>()->drag((last_.y - screen.y) / ppu);
     }
     last_ = screen;
-    if (!Input::main().held() || pressed_collider_) {
+}
+
+// A finger tells each collider it touches or slides onto; the path between two reports is
+// walked in small steps, so that a quick slide does not jump over a bubble. A hovering mouse
+// (no button down) tells nothing.
+void PointerRouter::sweep(int finger, Vec2 from, Vec2 to) {
+    Sweeping& f = fingers_[static_cast<std::size_t>(finger)];
+    const Vec2 a = View::screen_to_world(from).xy(), b = View::screen_to_world(to).xy();
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / kSweepStep)));
+    for (int i = 1; i <= steps; ++i) {
+        const Vec2 world = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps));
         GameObject* over = ui_hit(world) ? nullptr : collider_hit(world);
-        if (over && over != hovered_collider_.get()) pointer_callback(over, [](Component& c) { c.on_pointer_enter(); });
-        hovered_collider_ = over;
+        if (over && over != f.over.get()) pointer_callback(over, [](Component& c) { c.on_pointer_enter(); });
+        f.over = over;
+    }
+}
+
+void PointerRouter::track_finger(int finger, int kind, Vec2 screen) {
+    Sweeping& f = fingers_[static_cast<std::size_t>(finger)];
+    switch (kind) {
+        case Input::Pending::Down:
+            if (f.down) return;
+            f = {true, screen, {}};
+            sweep(finger, screen, screen);
+            break;
+        case Input::Pending::Move:
+            if (!f.down) return;
+            sweep(finger, f.at, screen);
+            f.at = screen;
+            break;
+        case Input::Pending::Up: f = {}; break;
+        default: break;
     }
 }
 
@@ -141,14 +178,15 @@ void PointerRouter::up(Vec2 screen) {
     pointer_callback(pressed_collider_.get(), [](Component& c) { c.on_pointer_up(); });
     if (GameObject* scroll = pressed_scroll_.get())
         if (auto* list = scroll->get<ScrollView>()) list->let_go();
-    reset();
+    release_press();
 }
 
 void PointerRouter::wheel(Vec2 screen, float notches) {
     const Vec2 world = View::screen_to_world(screen).xy();
     GameObject* ui = ui_hit(world);
     GameObject* owner = ui ? owner_of(ui, [](GameObject& o) { return o.get<ScrollView>() != nullptr; }) : nullptr;
-    if (!owner) return;
+    // A list switched off (behind an open menu, say) stays where it is.
+    if (!owner || !owner->get<ScrollView>()->enabled) return;
     // Turning the wheel away from the player shows what lies above, as a finger moving down does.
     owner->get<ScrollView>()->wheel(-notches * kWheelStep);
 }
@@ -158,13 +196,15 @@ void PointerRouter::route() {
     // Hit tests read what is drawn; a frame without pointer events needs no draw list.
     if (!input.frame_events_.empty()) DrawList::main().build();
     for (const auto& e : input.frame_events_) {
-        if (e.finger != 0) continue;  // UI and colliders follow the primary pointer
-        switch (e.kind) {
-            case Input::Pending::Down: down(e.position); break;
-            case Input::Pending::Move: move(e.position); break;
-            case Input::Pending::Up: up(last_); break;
-            case Input::Pending::Wheel: wheel(e.position, e.notches); break;
+        if (e.finger == 0) {  // UI and presses on colliders follow the primary pointer
+            switch (e.kind) {
+                case Input::Pending::Down: down(e.position); break;
+                case Input::Pending::Move: move(e.position); break;
+                case Input::Pending::Up: up(last_); break;
+                case Input::Pending::Wheel: wheel(e.position, e.notches); break;
+            }
         }
+        if (e.kind != Input::Pending::Wheel) track_finger(e.finger, e.kind, e.position);
     }
     if (input.held()) pointer_callback(pressed_collider_.get(), [](Component& c) { c.on_pointer_held(); });
 }

@@ -3,8 +3,11 @@
 // reaches the 2D colliders behind it.
 #pragma once
 
+#include <array>
+
 #include "../core/math.h"
 #include "../scene/handle.h"
+#include "input.h"
 
 namespace tw {
 
@@ -27,6 +30,9 @@ public:
     static PointerRouter& main();
 
 private:
+    void release_press();
+    void track_finger(int finger, int kind, Vec2 screen);
+    void sweep(int finger, Vec2 from, Vec2 to);
     void down(Vec2 screen);
     void move(Vec2 screen);
     void up(Vec2 screen);
@@ -37,7 +43,14 @@ private:
     void pointer_callback(GameObject* o, void (*call)(class Component&));
 
     // The press in progress, held across frames: handles read null once their object is gone.
-    Handle<GameObject> pressed_button_, pressed_scroll_, pressed_slider_, pressed_collider_, hovered_collider_;
+    Handle<GameObject> pressed_button_, pressed_scroll_, pressed_slider_, pressed_collider_;
+    // Every finger that is down, wherever it went down, tells the colliders it comes over.
+    struct Sweeping {
+        bool down = false;
+        Vec2 at;
+        Handle<GameObject> over;
+    };
+    std::array<Sweeping, Input::kMaxFingers> fingers_{};
     Handle<Button> held_look_;  // the button showing the pressed look
     Vec2 press_at_, last_;
     bool dragging_ = false;

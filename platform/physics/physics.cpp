@@ -44,10 +44,14 @@ void Physics::refresh() {
 }
 
 bool Physics::raycast(const Ray& ray, RaycastHit& hit) {
+    return raycast(ray, hit, [](const Collider3D&) { return true; });
+}
+
+bool Physics::raycast(const Ray& ray, RaycastHit& hit, bool (*accept)(const Collider3D&)) {
     refresh();
     bool found = false;
     for (const Tracked& t : tracked_) {
-        if (!takes_part(t.collider)) continue;
+        if (!takes_part(t.collider) || !accept(*t.collider)) continue;
         const auto d = ray_hit(ray, t.collider->world_solid());
         if (!d || (found && *d >= hit.distance)) continue;
         found = true;

@@ -25,6 +25,8 @@ class Physics {
 public:
     /// The nearest collider that the ray enters, any distance away; false when none.
     bool raycast(const Ray& ray, RaycastHit& hit);
+    /// The nearest collider that `accept` takes and the ray enters; false when none.
+    bool raycast(const Ray& ray, RaycastHit& hit, bool (*accept)(const Collider3D&));
     /// The engine's contact step: pairs of active colliders of which at least one moved since the last
     /// step are tested; a pair that starts touching notifies the listeners of both objects, once, and
     /// again only after the two have parted.

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "../core/transform.h"
+#include "../mesh/mesh_filter.h"
 #include "../scene/object.h"
 #include "../ui/image.h"
 #include "../ui/scroll_view.h"
 #include "alpha_mask.h"
 #include "camera.h"
 #include "draw_list.h"
+#include "projection.h"
 #include "sprite_renderer.h"
 
 namespace tw {
@@ -149,37 +151,88 @@ const Drawable* drawable_of(const std::vector<Drawable>& list, const GameObject&
     return nullptr;
 }
 
-bool has_picture(const GameObject& o) { return o.get<SpriteRenderer>() || o.get<Image>(); }
+bool has_picture(const GameObject& o) { return o.get<SpriteRenderer>() || o.get<Image>() || o.get<MeshRenderer>(); }
 
-}  // namespace
+const Drawable* mesh_drawable_of(const std::vector<Drawable>& list, const GameObject& o) {
+    for (const Drawable& d : list)
+        if (&d.component->object() == &o && d.kind == Drawable::Kind::Mesh) return &d;
+    return nullptr;
+}
 
-std::optional<double> visible_share(const GameObject& o) {
-    if (!has_picture(o)) return std::nullopt;
-    const auto& list = DrawList::main().build();
-    const Drawable* target = drawable_of(list, o);
-    if (!target) return 0.0;
-    const auto picture = place(*target);
-    if (!picture) return 0.0;
+/// The screen cells a mesh's triangles cover, as its camera projects them, in 2D world units.
+struct Coverage {
+    Rect area;
+    float step = 0;
+    int columns = 0, rows = 0;
+    std::vector<bool> covered;
+    bool at(Vec2 p) const {
+        const int c = static_cast<int>((p.x - area.left()) / step), r = static_cast<int>((p.y - area.bottom()) / step);
+        return c >= 0 && r >= 0 && c < columns && r < rows && covered[static_cast<std::size_t>(r * columns + c)];
+    }
+};
 
-    const Rect area = picture->bounds();
+float edge(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+std::optional<Coverage> cover_mesh(const GameObject& o, float step) {
+    auto* filter = o.get<MeshFilter>();
+    if (!filter) return std::nullopt;
+    const Mesh& mesh = filter->mesh();
+    const Projection camera = Projection::main();
+    std::vector<Vec2> points;
+    points.reserve(mesh.positions().size());
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (const Vec3& p : mesh.positions()) {
+        const Vec3 s = camera.world_to_screen(o.to_world(p));
+        const Vec2 w = View::screen_to_world({s.x, s.y}).xy();
+        points.push_back(w);
+        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+    }
+    if (points.empty()) return std::nullopt;
+    Coverage c;
+    c.step = step;
+    c.area = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    c.columns = static_cast<int>(std::ceil((hi.x - lo.x) / step)) + 1;
+    c.rows = static_cast<int>(std::ceil((hi.y - lo.y) / step)) + 1;
+    c.covered.assign(static_cast<std::size_t>(c.columns * c.rows), false);
+    const auto& tris = mesh.triangles();
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+        const Vec2 a = points[tris[t]], b = points[tris[t + 1]], d = points[tris[t + 2]];
+        const float whole = edge(a, b, d);
+        if (whole == 0) continue;
+        const int c0 = static_cast<int>((std::min({a.x, b.x, d.x}) - lo.x) / step);
+        const int c1 = static_cast<int>((std::max({a.x, b.x, d.x}) - lo.x) / step);
+        const int r0 = static_cast<int>((std::min({a.y, b.y, d.y}) - lo.y) / step);
+        const int r1 = static_cast<int>((std::max({a.y, b.y, d.y}) - lo.y) / step);
+        for (int r = r0; r <= r1 && r < c.rows; ++r) {
+            for (int col = c0; col <= c1 && col < c.columns; ++col) {
+                const Vec2 p{lo.x + (static_cast<float>(col) + 0.5f) * step, lo.y + (static_cast<float>(r) + 0.5f) * step};
+                const float e0 = edge(a, b, p) / whole, e1 = edge(b, d, p) / whole, e2 = edge(d, a, p) / whole;
+                if (e0 >= 0 && e1 >= 0 && e2 >= 0) c.covered[static_cast<std::size_t>(r * c.columns + col)] = true;
+            }
+        }
+    }
+    return c;
+}
+
+/// Cells of `area` whose middle the picture draws, and those of them a player sees: on the
+/// screen, inside the picture's own clip and under no interface picture drawn after it.
+template <class Drawn>
+double share_shown(const std::vector<Drawable>& list, const Drawable* target, Rect area, float step,
+                   const ScrollView* clip, Drawn drawn_at) {
     std::vector<Placed> covers;
     for (const Drawable* d = target + 1; d != list.data() + list.size(); ++d) {
         if (!is_interface(*d)) continue;
         if (auto p = place(*d); p && p->bounds().intersect(area).half.x > 0) covers.push_back(*p);
     }
     const Rect screen = View::visible_world();
-    // Two screen pixels a step, coarser for very large pictures so that a query stays quick.
-    const float px = 1 / View::pixels_per_unit();
-    const float cells = (2 * area.half.x / px) * (2 * area.half.y / px);
-    const float step = px * std::max(2.0f, std::sqrt(cells / 1.0e6f));
-
     long drawn = 0, shown = 0;
     for (float y = area.bottom() + step / 2; y < area.top(); y += step) {
         for (float x = area.left() + step / 2; x < area.right(); x += step) {
             const Vec2 at{x, y};
-            if (opacity_at(*picture, at) < kDrawn) continue;
+            if (!drawn_at(at)) continue;
             ++drawn;
-            if (!screen.contains(at) || clipped(*picture, at)) continue;
+            if (!screen.contains(at) || (clip && !clip->viewport().contains(at))) continue;
             const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const Placed& c) {
                 return !clipped(c, at) && opacity_at(c, at) >= kHides;
             });
@@ -188,6 +241,47 @@ std::optional<double> visible_share(const GameObject& o) {
     }
     if (drawn == 0) return 0.0;
     return 100.0 * static_cast<double>(shown) / static_cast<double>(drawn);
+}
+
+std::optional<double> visible_mesh_share(const std::vector<Drawable>& list, const GameObject& o) {
+    const Drawable* target = mesh_drawable_of(list, o);
+    if (!target) return 0.0;
+    const float step = 2 / View::pixels_per_unit();
+    const auto cover = cover_mesh(o, step);
+    if (!cover) return 0.0;
+    return share_shown(list, target, cover->area, step, target->clip, [&](Vec2 at) { return cover->at(at); });
+}
+
+}  // namespace
+
+Vec2 screen_centre(const GameObject& o) {
+    if (o.get<MeshRenderer>()) {
+        const Vec3 s = Projection::main().world_to_screen(o.world_position());
+        return {s.x, s.y};
+    }
+    Vec3 middle = o.world_position();
+    if (auto* i = o.get<Image>()) middle = {i->world_rect().center.x, i->world_rect().center.y, middle.z};
+    else if (auto* sr = o.get<SpriteRenderer>(); sr && sr->sprite)
+        middle = {sr->world_bounds().center.x, sr->world_bounds().center.y, middle.z};
+    return View::world_to_screen(middle);
+}
+
+std::optional<double> visible_share(const GameObject& o) {
+    if (!has_picture(o)) return std::nullopt;
+    const auto& list = DrawList::main().build();
+    if (!o.get<SpriteRenderer>() && !o.get<Image>()) return visible_mesh_share(list, o);
+    const Drawable* target = drawable_of(list, o);
+    if (!target) return 0.0;
+    const auto picture = place(*target);
+    if (!picture) return 0.0;
+
+    const Rect area = picture->bounds();
+    // Two screen pixels a step, coarser for very large pictures so that a query stays quick.
+    const float px = 1 / View::pixels_per_unit();
+    const float cells = (2 * area.half.x / px) * (2 * area.half.y / px);
+    const float step = px * std::max(2.0f, std::sqrt(cells / 1.0e6f));
+    return share_shown(list, target, area, step, picture->clip,
+                       [&](Vec2 at) { return opacity_at(*picture, at) >= kDrawn; });
 }
 
 }  // namespace tw

@@ -69,6 +69,10 @@ void HouseAdOverlay::press_close() {
     if (can_close()) finish(false);
 }
 
+void HouseAdOverlay::back() {
+    if (kind_ == Kind::Interstitial) press_close();
+}
+
 void HouseAdOverlay::tick(double seconds) {
     if (kind_ == Kind::None) return;
     shown_for_ += seconds;

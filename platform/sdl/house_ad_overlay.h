@@ -27,6 +27,8 @@ public:
     void pointer(const PointerEvent& e) override;
     void tick(double seconds) override;
     void draw(Renderer& r) override;
+    /// Back (Esc) closes an interstitial once its countdown has ended; a video ends by itself.
+    void back() override;
 
     bool showing_rewarded() const { return kind_ == Kind::Rewarded; }
     bool can_close() const;

@@ -110,6 +110,7 @@ private:
     void handle_window_event(const SDL_WindowEvent& e);
     void feed(const PointerEvent& p);
     void release_game_pointers();
+    void release_all_pointers();
     void set_paused(bool paused);
     Overlay* front();
     void step(double seconds);
@@ -255,6 +256,11 @@ void Window::release_game_pointers() {
     game_down_ = {};
 }
 
+void Window::release_all_pointers() {
+    feed_.release_all([](const PointerEvent&) {});
+    release_game_pointers();
+}
+
 void Window::feed(const PointerEvent& p) {
     if (Overlay* o = front()) {
         if (p.kind != PointerEvent::Kind::Wheel) o->pointer(p);
@@ -297,6 +303,9 @@ void Window::handle_window_event(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
         default: return;
     }
+    // A lift that happened while the window was away never arrives: every finger starts over, or a
+    // stale one would hold the primary slot and every new tap would count as a second finger.
+    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST || e.event == SDL_WINDOWEVENT_FOCUS_GAINED) release_all_pointers();
     set_paused(minimised_ || unfocused_);
 }
 
@@ -320,7 +329,7 @@ void Window::handle(const SDL_Event& e) {
         if (e.key.keysym.sym == SDLK_F11) {
             toggle_fullscreen();
         } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-            // Back closes the grown-ups' check; it never quits or skips anything.
+            // Back closes the grown-ups' check, or an advert whose countdown has ended; it never quits or skips anything.
             if (Overlay* o = front()) o->back();
         }
         return;

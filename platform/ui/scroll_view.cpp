@@ -10,7 +10,8 @@
 namespace tw {
 
 void ScrollView::describe(TypeBuilder<ScrollView>& t) {
-    t.field("content", &ScrollView::content, "the scrolled object; child 0 when not set");
+    t.field("content", &ScrollView::content, "the scrolled object; child 0 when not set")
+        .field("inset", &ScrollView::inset, "world units the clip stays inside the frame's edge; 0 by default");
 }
 
 GameObject* ScrollView::content_object() const {
@@ -18,7 +19,11 @@ GameObject* ScrollView::content_object() const {
     return object().child(0);
 }
 
-Rect ScrollView::viewport() const { return object().world_rect(); }
+Rect ScrollView::viewport() const {
+    Rect r = object().world_rect();
+    r.half = {std::max(0.0f, r.half.x - inset), std::max(0.0f, r.half.y - inset)};
+    return r;
+}
 
 float ScrollView::content_height() const {
     const GameObject* c = content_object();

@@ -13,13 +13,16 @@ namespace tw {
 class ScrollView : public Component {
 public:
     Handle<GameObject> content;  ///< the scrolled object; child 0 when not set
+    /// World units the clip stays inside the rectangle's edge, so that scrolled items never cross
+    /// the frame's own border; 0 by default (at most the content's padding, or items at rest are cut).
+    float inset = 0;
 
     /// Vertical normalised position: 0 shows the bottom of the content, 1 the top.
     float vertical_position() const { return position_; }
     void set_vertical_position(float position);
     /// Height of the content (from its layout rectangle) in world units.
     float content_height() const;
-    /// The world rectangle that clips the content.
+    /// The world rectangle that clips the content: the object's rectangle less `inset` all round.
     Rect viewport() const;
     /// Scrolls by a drag of `dy` world units (finger moving up = positive).
     void drag(float dy);

@@ -8,9 +8,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_ray.h"
+#include "platform/physics/collider3d.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/projection.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 
 namespace slime {
@@ -20,8 +22,6 @@ tw::AudioSource* source(const std::vector<tw::AudioSource*>& list, std::size_t i
     return i < list.size() ? list[i] : nullptr;
 }
 
-// A dragged body's centre stays on the screen: pushed into a wall it dents there, and a child
-// who lets go beyond the edge still finds it (the walls do not stop a drag by themselves).
 tw::Vec3 on_screen(const tw::Projection& view, tw::Vec3 world) {
     const tw::Vec3 s = view.world_to_screen(world);
     const tw::Vec3 kept{std::clamp(s.x, 0.0f, tw::kScreenWidth), std::clamp(s.y, 0.0f, tw::kScreenHeight), s.z};
@@ -39,6 +39,45 @@ tw::Vec3 on_body_surface(const tw::GameObject& body, const tw::Ray& ray, tw::Vec
     return body.to_world(tw::nearest_vertex_to_ray(filter->rest_mesh(), origin, direction));
 }
 
+// How far a body reaches from its centre across the screen, in world x and y: its collider or its
+// mesh at rest, whichever is larger (a puffed mesh may stand out of its collider).
+tw::Vec2 reach_of(const tw::GameObject& o) {
+    tw::Vec2 reach;
+    if (auto* c = o.get<tw::Collider3D>()) {
+        const tw::Solid solid = c->world_solid();
+        const tw::Vec3 off = solid.center - o.world_position();
+        if (solid.kind == tw::Solid::Kind::Sphere)
+            reach = {std::abs(off.x) + solid.radius, std::abs(off.y) + solid.radius};
+    }
+    if (auto* filter = o.get<tw::MeshFilter>()) {
+        const tw::Bounds& b = filter->mesh().bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const tw::Vec3 local{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                                 corner & 4 ? b.max.z : b.min.z};
+            const tw::Vec3 d = o.to_world(local) - o.world_position();
+            reach = {std::max(reach.x, std::abs(d.x)), std::max(reach.y, std::abs(d.y))};
+        }
+    }
+    return reach;
+}
+
+bool controllable(const tw::Collider3D& c) {
+    auto* body = c.object().get<Jellyfier>();
+    return body && body->controllable;
+}
+
+// A toy resting on the slime lies inside the slime's collider too: the toy takes the press, or
+// it could never be picked up again.
+Jellyfier* body_under(const tw::Ray& ray, tw::RaycastHit& hit) {
+    auto& physics = tw::Physics::main();
+    if (!physics.raycast(ray, hit, controllable) && !physics.raycast(ray, hit)) return nullptr;
+    return hit.object->get<Jellyfier>();
+}
+
+Jellyfier* body_under(tw::Vec2 screen, tw::RaycastHit& hit) {
+    return body_under(tw::Projection::main().screen_ray(screen), hit);
+}
+
 std::string show(tw::Vec3 v) {
     return "(" + tw::show_float(v.x) + ", " + tw::show_float(v.y) + ", " + tw::show_float(v.z) + ")";
 }
@@ -49,6 +88,20 @@ void Raycaster::start() {
     // The loop is made as it plays, from grains that follow the fingers.
     if (auto* loop = source(loopReleaseSounds, 0)) loop->set_live(std::make_unique<tw::Squelch>());
     if (slimeSoundSlider) slimeSoundSlider->on_value_changed.targets.push_back({this, "ChangeSlimeVolume"});
+    muted = tw::prefs().get(kMutedKey) == 1;
+    if (muted) ChangeSlimeVolume();
+    show_speaker();
+}
+
+void Raycaster::ToggleMute() {
+    muted = !muted;
+    tw::prefs().set(kMutedKey, muted ? 1 : 0);
+    ChangeSlimeVolume();
+    show_speaker();
+}
+
+void Raycaster::show_speaker() {
+    if (speakerIcon && speakerOn && speakerMuted) speakerIcon->sprite = muted ? speakerMuted : speakerOn;
 }
 
 void Raycaster::update() {
@@ -62,8 +115,19 @@ bool Raycaster::idle() const {
 }
 
 tw::GameObject* Raycaster::ReturnClickedObject(tw::RaycastHit& hit) {
-    const tw::Ray ray = tw::Projection::main().screen_ray(tw::input().pointer_position());
-    return tw::Physics::main().raycast(ray, hit) ? hit.object : nullptr;
+    hit = {};
+    body_under(tw::input().pointer_position(), hit);
+    return hit.object;
+}
+
+// The whole of a dragged squishy stays in the tray a child can see, clear of the top bar and the
+// strip, whatever the layout (the frame scales with the play in big / small mode).
+tw::Vec3 Raycaster::kept_in_frame(const tw::Projection& view, tw::Vec3 world) const {
+    if (!trayFrame) return on_screen(view, world);
+    const tw::Rect frame = trayFrame->world_rect();
+    const float rx = std::min(drag_reach_.x, frame.half.x), ry = std::min(drag_reach_.y, frame.half.y);
+    return {std::clamp(world.x, frame.left() + rx, frame.right() - rx),
+            std::clamp(world.y, frame.bottom() + ry, frame.top() - ry), world.z};
 }
 
 void Raycaster::DragDrop() {
@@ -76,11 +140,13 @@ void Raycaster::DragDrop() {
         if (body && body->controllable) {
             isMouseDrag = true;
             dragged_ = body;
+            drag_reach_ = reach_of(body->object());  // taken once: the dents of the drag do not make it drift
             const tw::Vec3 at = target->world_position();
             tw::log("target position : " + show(at));
             screenPosition = view.world_to_screen(at);
             const tw::Vec2 p = in.pointer_position();
             offset = at - view.screen_to_world({p.x, p.y, screenPosition.z});
+            if (squishySound) squishySound->play();
         }
     }
     if (in.released_this_frame()) {
@@ -88,18 +154,20 @@ void Raycaster::DragDrop() {
         dragged_ = nullptr;
     } else if (isMouseDrag && dragged_) {
         const tw::Vec2 p = in.pointer_position();
-        dragged_->object().set_world_position(on_screen(view, view.screen_to_world({p.x, p.y, screenPosition.z}) + offset));
+        const tw::Vec3 wanted = view.screen_to_world({p.x, p.y, screenPosition.z}) + offset;
+        dragged_->object().set_world_position(kept_in_frame(view, wanted));
     }
 }
 
 bool Raycaster::press_at(tw::Vec2 screen, int finger) {
     tw::RaycastHit hit;
     const tw::Ray ray = tw::Projection::main().screen_ray(screen);
-    if (!tw::Physics::main().raycast(ray, hit)) return false;
-    auto* body = hit.object->get<Jellyfier>();
+    Jellyfier* body = body_under(ray, hit);
     if (!body) return false;
     body->ApplyPressureToPoint(on_body_surface(*hit.object, ray, hit.point), pressure, targetElevation, followFactor,
                                maxFollow, aoe, sum);
+    // A squishy has its own soft sound, played as it is picked up; the squelch is the slime's.
+    if (body->controllable) return true;
     feel_.finger(finger, screen);
     // The dent changes slowly against the sound's own smoothing; every fourth frame is enough.
     if (frame_ % 4 == 0) dent_ = std::max(dent_, body->largest_displacement());
@@ -154,8 +222,10 @@ void Raycaster::press_step() {
 
 void Raycaster::ChangeSlimeVolume() {
     if (!slimeSoundSlider) return;
+    const float volume = muted ? 0 : slimeSoundSlider->value();
     for (tw::AudioSource* s : loopReleaseSounds)
-        if (s) s->set_volume(slimeSoundSlider->value());
+        if (s) s->set_volume(volume);
+    if (squishySound) squishySound->set_volume(volume);
 }
 
 void Raycaster::describe(tw::TypeBuilder<Raycaster>& t) {
@@ -167,12 +237,19 @@ void Raycaster::describe(tw::TypeBuilder<Raycaster>& t) {
         .field("sum", &Raycaster::sum, "keeps the pressure finite at zero distance; above 0", limits::kSum)
         .field("loopReleaseSounds", &Raycaster::loopReleaseSounds, "0: loop while pressing, 1: release")
         .field("slimeSoundSlider", &Raycaster::slimeSoundSlider, "volume of the two slime sounds")
+        .field("trayFrame", &Raycaster::trayFrame, "the frame a dragged squishy stays in, collider and all")
+        .field("squishySound", &Raycaster::squishySound, "a squishy's own sound, played when it is picked up")
         .field("playingSound", &Raycaster::playingSound, "the loop sound was started by a press")
         .field("target", &Raycaster::target, "under the pointer at the last pointer-down")
         .field("screenPosition", &Raycaster::screenPosition, "dragged body's screen point and depth")
         .field("isMouseDrag", &Raycaster::isMouseDrag, "a drag is in progress")
         .field("offset", &Raycaster::offset, "dragged body's position minus the grab point")
+        .field("speakerIcon", &Raycaster::speakerIcon, "the speaker beside the slider; tapped, it mutes")
+        .field("speakerOn", &Raycaster::speakerOn, "the speaker's picture while the slime sounds")
+        .field("speakerMuted", &Raycaster::speakerMuted, "the speaker's picture while muted")
+        .field("muted", &Raycaster::muted, "the slime's sounds are silent (kept under \"slime_muted\")")
         .handler("ChangeSlimeVolume", &Raycaster::ChangeSlimeVolume)
+        .handler("ToggleMute", &Raycaster::ToggleMute)
         .handler("DragDrop", &Raycaster::DragDrop);
 }
 

@@ -12,6 +12,9 @@
 
 namespace tw {
 class AudioSource;
+class Image;
+class Projection;
+struct Sprite;
 class Slider;
 struct RaycastHit;
 }  // namespace tw
@@ -31,6 +34,16 @@ public:
     float sum = 0.005f;
     std::vector<tw::AudioSource*> loopReleaseSounds;  ///< 0: loop while pressing, 1: release
     tw::Slider* slimeSoundSlider = nullptr;           ///< volume of the slime sounds
+    /// The frame the squishies stay in: a dragged body keeps its whole collider inside this object's
+    /// rectangle (the walls stand at its edges). Without one, a dragged body's centre stays on the screen.
+    tw::GameObject* trayFrame = nullptr;
+    tw::AudioSource* squishySound = nullptr;  ///< a squishy's own soft sound, played when it is picked up
+    tw::Image* speakerIcon = nullptr;         ///< the speaker beside the slider: shows and toggles the mute
+    const tw::Sprite* speakerOn = nullptr;    ///< the speaker's picture while the slime sounds
+    const tw::Sprite* speakerMuted = nullptr; ///< its picture while muted
+    /// The slime's sounds are silent; kept in the settings store under kMutedKey.
+    bool muted = false;
+    static constexpr const char* kMutedKey = "slime_muted";
     bool playingSound = false;
     tw::Handle<tw::GameObject> target;  ///< under the pointer at the last pointer-down; null once it is gone
     tw::Vec3 screenPosition;           ///< the dragged body's screen point and depth when grabbed
@@ -40,6 +53,8 @@ public:
 
     void DragDrop();
     void ChangeSlimeVolume();
+    /// The speaker icon: silences the slime's sounds, or gives them the slider's volume back.
+    void ToggleMute();
     /// The object whose collider lies under the pointer, or null; the hit is left in `hit`.
     tw::GameObject* ReturnClickedObject(tw::RaycastHit& hit);
 
@@ -57,6 +72,9 @@ private:
     SquelchFeel feel_;  // the fingers' speed and depth, handed to the loop's live squelch
     float dent_ = 0;    // the pressed slime's largest dent, sampled every few frames
     int frame_ = 0;
+    void show_speaker();
+    tw::Vec3 kept_in_frame(const tw::Projection& view, tw::Vec3 world) const;
+    tw::Vec2 drag_reach_;  // how far the dragged body reaches from its centre, world x and y
     tw::Handle<Jellyfier> dragged_;  // the body being dragged; reads null if it is removed mid-drag
 };
 

@@ -33,6 +33,10 @@ void SlimeButton::Configure(const tw::Sprite* slimeSprite) {
     if (slimeImage) slimeImage->sprite = slimeSprite;
 }
 
+void SlimeButton::SetChosen(bool chosen) {
+    if (chosenMark) chosenMark->set_active(chosen);
+}
+
 void SlimeButton::Choose() {
     if (!manager_) return;
     if (own_)
@@ -42,7 +46,9 @@ void SlimeButton::Choose() {
 }
 
 void SlimeButton::describe(tw::TypeBuilder<SlimeButton>& t) {
-    t.field("slimeImage", &SlimeButton::slimeImage, "shows the type's icon").handler("Choose", &SlimeButton::Choose);
+    t.field("slimeImage", &SlimeButton::slimeImage, "shows the type's icon")
+        .field("chosenMark", &SlimeButton::chosenMark, "shown while this button's type is chosen")
+        .handler("Choose", &SlimeButton::Choose);
 }
 
 tw::GameObject* SlimeManager::add_tile(const Slime& s, int index, bool own, const std::string& name) {
@@ -97,13 +103,23 @@ const Slime* SlimeManager::find_type(std::string_view name) const {
     return nullptr;
 }
 
+// The child sees which slime is in the tray: its button wears the mark.
+void SlimeManager::mark_chosen(int slimeIndex, bool ownSlime) {
+    if (!slimeContentParent) return;
+    for (int i = 0; i < slimeContentParent->child_count(); ++i)
+        if (auto* button = slimeContentParent->child(i)->get<SlimeButton>(); button && button->manager_.get() == this)
+            button->SetChosen(button->own_ == ownSlime && button->index_ == slimeIndex);
+}
+
 void SlimeManager::SetSlime(int slimeIndex) {
     if (slimeIndex < 0 || static_cast<std::size_t>(slimeIndex) >= slimes.size()) return;
+    mark_chosen(slimeIndex, false);
     apply(slimes[static_cast<std::size_t>(slimeIndex)]);
 }
 
 void SlimeManager::SetOwnSlime(int ownIndex) {
     if (ownIndex < 0 || static_cast<std::size_t>(ownIndex) >= own.size()) return;
+    mark_chosen(ownIndex, true);
     apply(own[static_cast<std::size_t>(ownIndex)]);
 }
 

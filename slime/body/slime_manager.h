@@ -41,8 +41,11 @@ struct Slime {
 class SlimeButton : public tw::Component {
 public:
     tw::Image* slimeImage = nullptr;  ///< shows the type's icon
+    tw::GameObject* chosenMark = nullptr;  ///< shown while this button's type is the chosen one
 
     void Configure(const tw::Sprite* slimeSprite);
+    /// Shows or hides the mark of the chosen type.
+    void SetChosen(bool chosen);
     /// The tap: chooses this button's type.
     void Choose();
 
@@ -82,6 +85,7 @@ public:
 private:
     tw::GameObject* add_tile(const Slime& s, int index, bool own, const std::string& name);
     void apply(const Slime& s);
+    void mark_chosen(int slimeIndex, bool ownSlime);
 };
 
 }  // namespace slime

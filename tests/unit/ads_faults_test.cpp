@@ -10,6 +10,7 @@
 #include "platform/api.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
+#include "shell/game_manager.h"
 #include "studio/main_scene_script.h"
 
 namespace {
@@ -84,16 +85,35 @@ TEST_F(AdsFaults, a_video_closed_early_or_unfilled_pays_nothing_and_the_studio_g
     EXPECT_EQ(tw::prefs().get("Coins"), 50);
 }
 
-TEST_F(AdsFaults, interstitials_never_show_in_the_first_minute_nor_within_45_seconds_of_the_last) {
+TEST_F(AdsFaults, interstitials_wait_two_minutes_after_launch_and_three_minutes_after_the_last) {
     // Seconds after launch at which something asks, and whether one shows.
-    const std::pair<double, bool> asks[] = {{1, false}, {59.9, false}, {60.5, true}, {61, false},
-                                            {105, false}, {105.6, true}, {106, false}, {200, true}};
+    const std::pair<double, bool> asks[] = {{1, false},    {119.9, false}, {120.5, true}, {121, false},
+                                            {300, false},  {300.6, true},  {301, false},  {480.4, false},
+                                            {480.7, true}, {700, true}};
     for (auto [at, shows] : asks) {
         while (tw::clock().now() < at) frames(1);
         const int before = ads.shown;
         tw::ads().show_interstitial();
         EXPECT_EQ(ads.shown - before, shows ? 1 : 0) << "asked at " << at << " s";
     }
+}
+
+TEST_F(AdsFaults, no_interstitial_shows_in_the_half_minute_after_a_loading_screen) {
+    while (tw::clock().now() < 400) frames(60);
+    shell::GameManager::Instance().scene_name = "home";
+    tw::load_scene(2);
+    while (tw::SceneManager::main().current_index() != 1) frames(1);
+    const double opened = tw::clock().now();
+    tw::ads().show_interstitial();
+    EXPECT_EQ(ads.shown, 0);
+    EXPECT_NE(tw::Log::lines().back().find("interstitial skipped: "), std::string::npos);
+    while (tw::clock().now() < opened + tw::HouseAds::kAfterLoading - 0.5) frames(1);
+    tw::ads().show_interstitial();
+    EXPECT_EQ(ads.shown, 0);
+    while (tw::clock().now() < opened + tw::HouseAds::kAfterLoading + 0.1) frames(1);
+    tw::ads().show_interstitial();
+    EXPECT_EQ(ads.shown, 1);
+    EXPECT_EQ(tw::Log::lines().back(), "interstitial shown");
 }
 
 }  // namespace

@@ -53,6 +53,31 @@ template <class Glyph> void round_button(const BakeContext& ctx, const std::stri
     });
 }
 
+// The speaker of the slime's volume, without its sound waves; leaves the pen round and dark for them.
+void speaker_body(cairo_t* cr) {
+    cairo_move_to(cr, 14, 30);
+    cairo_line_to(cr, 28, 30);
+    cairo_line_to(cr, 44, 16);
+    cairo_line_to(cr, 44, 64);
+    cairo_line_to(cr, 28, 50);
+    cairo_line_to(cr, 14, 50);
+    cairo_close_path(cr);
+    fill_soft(cr, hex(palette::lilac), 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 5);
+    set_color(cr, darker(hex(palette::lilac), 0.25));
+}
+
+// The mark of what is chosen, along the current path: a bright coral band with a white core.
+void chosen_stroke(cairo_t* cr, double width) {
+    cairo_set_line_width(cr, width);
+    set_color(cr, hex(palette::coral));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    set_color(cr, hex(0xFFFFFF));
+    cairo_stroke(cr);
+}
+
 void blob_glyph(cairo_t* cr, Rgba color) {
     ui::slime_blob(cr, 65, 66, 70, color);
 }
@@ -128,21 +153,29 @@ void bake_toy_interface(const BakeContext& ctx) {
     round_button(ctx, "Slime/Play_Bubbles", hex(palette::sky), bubbles_glyph);
     round_button(ctx, "Slime/Play_Wrap", hex(palette::mint), wrap_glyph);
     ui::bake(ctx, "Slime/Speaker", 80, 80, [](cairo_t* cr) {
-        cairo_move_to(cr, 14, 30);
-        cairo_line_to(cr, 28, 30);
-        cairo_line_to(cr, 44, 16);
-        cairo_line_to(cr, 44, 64);
-        cairo_line_to(cr, 28, 50);
-        cairo_line_to(cr, 14, 50);
-        cairo_close_path(cr);
-        fill_soft(cr, hex(palette::lilac), 2.5);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, 5);
-        set_color(cr, darker(hex(palette::lilac), 0.25));
+        speaker_body(cr);
         cairo_arc(cr, 46, 40, 14, -0.8, 0.8);
         cairo_stroke(cr);
         cairo_arc(cr, 46, 40, 26, -0.8, 0.8);
         cairo_stroke(cr);
+    });
+    // Muted: the same speaker with a small cross where the sound waves were.
+    ui::bake(ctx, "Slime/Speaker_Muted", 80, 80, [](cairo_t* cr) {
+        speaker_body(cr);
+        cairo_move_to(cr, 52, 30);
+        cairo_line_to(cr, 70, 50);
+        cairo_move_to(cr, 70, 30);
+        cairo_line_to(cr, 52, 50);
+        cairo_stroke(cr);
+    });
+    // The marks of what is chosen: a bright rim round a slime type's tile, a ring round a strip button.
+    ui::bake(ctx, "Slime/Chosen_Rim", 150, 150, [](cairo_t* cr) {
+        rounded_rect(cr, 5, 5, 140, 140, 34);
+        chosen_stroke(cr, 9);
+    });
+    ui::bake(ctx, "Slime/Chosen_Ring", 130, 130, [](cairo_t* cr) {
+        cairo_arc(cr, 65, 62, 60, 0, 2 * kPi);
+        chosen_stroke(cr, 8);
     });
     ui::bake(ctx, "Slime/Slider_Track", 260, 40, [](cairo_t* cr) {
         rounded_rect(cr, 6, 12, 248, 16, 8);

@@ -1,6 +1,6 @@
 // The slime toy's smaller plays: two more ambient loops for the sound board
 // (a babbling stream and a music-box lullaby), more bubble-wrap pops of
-// other pitches, and the soft ticks of soap shavings landing.
+// other pitches, the soft ticks of soap shavings landing and a squishy toy's squeeze.
 #include <cmath>
 #include <numbers>
 
@@ -98,6 +98,17 @@ Sound shaving_tick(double hz, std::uint64_t seed) {
     return sound;
 }
 
+// A squishy toy squeezed in the hand: a soft rubbery "mmp" that sinks in pitch, with no hiss,
+// quieter and rounder than the slime's wet squelch.
+Sound squishy_squeeze() {
+    Mix mix(frames_in(0.32), 1, false);
+    mix.place(blip(330.0, 190.0, 0.26, 0.8f), 0, 0.9f);
+    mix.place(blip(660.0, 400.0, 0.12, 0.3f), frame_at(0.01), 0.25f);
+    Sound sound = mix.render(Space{.room = {0.2, 0.5}, .reverb = 0.08});
+    finish_one_shot(sound, -9.0, 0.006, 0.06);
+    return sound;
+}
+
 }  // namespace
 
 std::vector<Recipe> plays_recipes() {
@@ -110,6 +121,7 @@ std::vector<Recipe> plays_recipes() {
         {"Bubble_Pop4", [] { return wrap_pop_at(1200.0, 820.0, 84); }},
         {"Shaving_Tick1", [] { return shaving_tick(2400.0, 85); }},
         {"Shaving_Tick2", [] { return shaving_tick(3100.0, 86); }},
+        {"Squishy_Squeeze", squishy_squeeze},
     };
 }
 
