@@ -164,10 +164,13 @@ bool Raycaster::press_at(tw::Vec2 screen, int finger) {
     const tw::Ray ray = tw::Projection::main().screen_ray(screen);
     Jellyfier* body = body_under(ray, hit);
     if (!body) return false;
+    // A squishy has its own soft sound, played as it is picked up; the squelch is the slime's.
+    if (body->controllable) {
+        body->ApplyPressureToPoint(hit.point, pressure, targetElevation, followFactor, maxFollow, aoe, sum);
+        return true;
+    }
     body->ApplyPressureToPoint(on_body_surface(*hit.object, ray, hit.point), pressure, targetElevation, followFactor,
                                maxFollow, aoe, sum);
-    // A squishy has its own soft sound, played as it is picked up; the squelch is the slime's.
-    if (body->controllable) return true;
     feel_.finger(finger, screen);
     // The dent changes slowly against the sound's own smoothing; every fourth frame is enough.
     if (frame_ % 4 == 0) dent_ = std::max(dent_, body->largest_displacement());
