@@ -133,8 +133,38 @@ void Renderer::unclip() {
 
 void Renderer::draw_scene() {
     clear_frame();
-    for (const Drawable& d : DrawList::main().build()) draw(d);
+    const std::vector<Drawable>& list = DrawList::main().build();
+    load_pictures_ahead(list);
+    for (const Drawable& d : list) draw(d);
     unclip();
+}
+
+void Renderer::load_pictures_ahead(const std::vector<Drawable>& list) {
+    wanted_.clear();
+    for (const Drawable& d : list) {
+        if (d.clip) {  // as draw() does: nothing of it shows in an empty viewport
+            const SDL_FRect f = to_screen(d.clip->viewport());
+            if (std::ceil(f.w) <= 0 || std::ceil(f.h) <= 0) continue;
+        }
+        look_ = press_look(d);
+        if (const auto w = picture_of(d)) wanted_.push_back(*w);
+        look_ = {};
+    }
+    sprites_.load_ahead(wanted_, frame_);
+}
+
+std::optional<TextureCache::Wanted> Renderer::picture_of(const Drawable& d) const {
+    if (d.kind == Drawable::Kind::Sprite) {
+        const auto& s = *static_cast<const SpriteRenderer*>(d.component);
+        if (!s.sprite || s.color.a <= 0) return std::nullopt;
+        return TextureCache::Wanted{s.sprite, shown_at_half(*s.sprite, to_screen(s.world_bounds()))};
+    }
+    if (d.kind == Drawable::Kind::Image) {
+        const auto& i = *static_cast<const Image*>(d.component);
+        if (!i.sprite || i.color.a <= 0) return std::nullopt;
+        return TextureCache::Wanted{i.sprite, i.sprite->slice == 0 && shown_at_half(*i.sprite, image_rect(i))};
+    }
+    return std::nullopt;
 }
 
 void Renderer::draw_only(const std::vector<const GameObject*>& subjects) {
@@ -182,11 +212,14 @@ void Renderer::draw(const Drawable& d) {
 
 SDL_Texture* Renderer::texture(const Sprite& sprite) { return sprites_.get(sprite, frame_); }
 
-SDL_Texture* Renderer::texture(const Sprite& sprite, const SDL_FRect& shown) {
+bool Renderer::shown_at_half(const Sprite& sprite, const SDL_FRect& shown) {
     // Canvas pixels, not the window's: a window resized on the fly never reloads pictures.
-    const bool half = std::abs(shown.w) * 2 <= static_cast<float>(sprite.width) &&
-                      std::abs(shown.h) * 2 <= static_cast<float>(sprite.height);
-    return sprites_.get(sprite, frame_, half);
+    return std::abs(shown.w) * 2 <= static_cast<float>(sprite.width) &&
+           std::abs(shown.h) * 2 <= static_cast<float>(sprite.height);
+}
+
+SDL_Texture* Renderer::texture(const Sprite& sprite, const SDL_FRect& shown) {
+    return sprites_.get(sprite, frame_, shown_at_half(sprite, shown));
 }
 
 void Renderer::draw_sprite(const SpriteRenderer& s) {
@@ -206,17 +239,20 @@ void Renderer::draw_sprite(const SpriteRenderer& s) {
     SDL_RenderCopyExF(target_, t, nullptr, &dest, -world_rotation_z(o), &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
+SDL_FRect Renderer::image_rect(const Image& i) const {
+    const SDL_FRect dest = to_screen(i.world_rect());
+    if (!i.sprite || !i.preserve_aspect || i.sprite->width <= 0 || i.sprite->height <= 0) return dest;
+    const float k = std::min(dest.w / i.sprite->width, dest.h / i.sprite->height);
+    const float w = i.sprite->width * k, h = i.sprite->height * k;
+    return {dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, w, h};
+}
+
 void Renderer::draw_image(const Image& i) {
     if (i.color.a <= 0) return;
-    SDL_FRect dest = to_screen(i.world_rect());
+    const SDL_FRect dest = image_rect(i);
     if (!i.sprite) {
         fill(dest, shaded(i.color));
         return;
-    }
-    if (i.preserve_aspect && i.sprite->width > 0 && i.sprite->height > 0) {
-        const float k = std::min(dest.w / i.sprite->width, dest.h / i.sprite->height);
-        const float w = i.sprite->width * k, h = i.sprite->height * k;
-        dest = {dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, w, h};
     }
     // A nine-slice picture is cut by its pixel borders: always the full one.
     SDL_Texture* t = i.sprite->slice > 0 ? texture(*i.sprite) : texture(*i.sprite, dest);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -112,6 +113,14 @@ private:
     const std::vector<SDL_Color>& mesh_colors(const MeshRenderer& r, const Mesh& mesh);
     void set_clip(const Drawable& d);
 
+    /// Reads side by side the pictures this frame's sprites and images need and do not have yet.
+    void load_pictures_ahead(const std::vector<Drawable>& list);
+    /// The picture a sprite or image drawable will ask for (with the look it is drawn with).
+    std::optional<TextureCache::Wanted> picture_of(const Drawable& d) const;
+    /// Where an image's picture goes on the canvas (kept to its aspect when it asks).
+    SDL_FRect image_rect(const Image& i) const;
+    /// True when a picture shown over `shown` (canvas pixels) fits its half-size copy.
+    static bool shown_at_half(const Sprite& sprite, const SDL_FRect& shown);
     SDL_Texture* texture(const Sprite& sprite);
     /// The picture for a sprite shown over `shown` (canvas pixels): its half-size copy when it fits.
     SDL_Texture* texture(const Sprite& sprite, const SDL_FRect& shown);
@@ -136,6 +145,7 @@ private:
     PressLook look_;  // the drawable being drawn belongs to a held button
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> shape_;  // reused by fill_round
+    std::vector<TextureCache::Wanted> wanted_;  // reused by load_pictures_ahead
     // Reused by the mesh pass: projected vertices, their depths, the kept triangles far to near.
     std::vector<SDL_Vertex> mesh_vertices_;
     std::vector<std::uint8_t> mesh_in_depth_;  // 1 where a vertex lies between the near and far depths

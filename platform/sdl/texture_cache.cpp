@@ -3,13 +3,20 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <system_error>
+#include <thread>
 
+#include "browser.h"
 #include "platform/core/log.h"
 #include "platform/resources/resources.h"
 
 namespace tw::sdl {
 
-TextureCache::TextureCache(SDL_Renderer* target, std::size_t budget) : target_(target), budget_(budget) {}
+TextureCache::TextureCache(SDL_Renderer* target, std::size_t budget) : target_(target), budget_(budget) {
+    // Once here: SDL_image would set up its PNG reader on first use, and the readers run side by side.
+    IMG_Init(IMG_INIT_PNG);
+}
 
 TextureCache::~TextureCache() {
     for (auto& [sprite, entry] : entries_)
@@ -17,12 +24,15 @@ TextureCache::~TextureCache() {
 }
 
 SDL_Surface* half_size(SDL_Surface* picture) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Alpha is the top byte of both, and the three colours are averaged alike: either is kept as it is.
+    const Uint32 format = picture->format->format;
+    const bool kept = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
+    SDL_Surface* argb = kept ? picture : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return nullptr;
     const int w = argb->w, h = argb->h, hw = (w + 1) / 2, hh = (h + 1) / 2;
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, hw, hh, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, hw, hh, 32, argb->format->format);
     if (!half) {
-        SDL_FreeSurface(argb);
+        if (!kept) SDL_FreeSurface(argb);
         return nullptr;
     }
     auto row = [](SDL_Surface* s, int y) {
@@ -46,31 +56,100 @@ SDL_Surface* half_size(SDL_Surface* picture) {
             out[x] = ((a + n / 2) / n) << 24 | mean(r) << 16 | mean(g) << 8 | mean(b);
         }
     }
-    SDL_FreeSurface(argb);
+    if (!kept) SDL_FreeSurface(argb);
     return half;
 }
 
-SDL_Texture* TextureCache::load(const Sprite& sprite, bool half, std::size_t& bytes) const {
-    SDL_Texture* t = nullptr;
+SDL_Surface* read_picture(const Sprite& sprite, bool half, std::string& error) {
     SDL_Surface* pixels = IMG_Load(sprite.file.string().c_str());
+    // A paletted picture (the rooms) widened here, on the reading thread, rather than inside the upload.
+    if (pixels && pixels->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(pixels);
+        pixels = rgba;
+    }
     if (pixels && half) {
         SDL_Surface* smaller = half_size(pixels);
         SDL_FreeSurface(pixels);
         pixels = smaller;
     }
-    if (pixels) {
-        t = SDL_CreateTextureFromSurface(target_, pixels);
-        bytes = static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h) * 4;
-        SDL_FreeSurface(pixels);
+    if (!pixels) error = SDL_GetError();
+    return pixels;
+}
+
+namespace {
+struct Read {
+    SDL_Surface* pixels = nullptr;
+    std::string error;
+};
+
+// Reads the first `n` of `wanted` side by side: this thread takes the first, a worker each of the others
+// (one after another on this thread where no worker can start, as in a page).
+void read_together(const TextureCache::Wanted* wanted, std::size_t n, Read* out) {
+    const auto read = [&](std::size_t i) { out[i].pixels = read_picture(*wanted[i].sprite, wanted[i].half, out[i].error); };
+    std::array<std::thread, TextureCache::kReaders> workers;
+    for (std::size_t i = 1; i < n; ++i) {
+        if constexpr (!browser::kInPage) {
+            try {
+                workers[i] = std::thread(read, i);
+                continue;
+            } catch (const std::system_error&) {
+            }
+        }
+        read(i);
     }
-    if (!t) {
-        Log::line("sprite picture unreadable: " + sprite.path + " (" + SDL_GetError() + ")");
-        bytes = 0;
-        return nullptr;
-    }
+    read(0);
+    for (auto& w : workers)
+        if (w.joinable()) w.join();
+}
+}  // namespace
+
+SDL_Texture* TextureCache::upload(SDL_Surface* pixels) const {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(target_, pixels);
+    if (!t) return nullptr;
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+SDL_Texture* TextureCache::put(const Wanted& w, SDL_Surface* pixels, const std::string& error, std::uint64_t frame) {
+    const auto key = std::make_pair(w.sprite, w.half);
+    if (auto it = entries_.find(key); it != entries_.end()) erase(it);
+    Entry entry{w.sprite->path, pixels ? upload(pixels) : nullptr, 0, frame};
+    if (entry.texture) {
+        entry.bytes = static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h) * 4;
+    } else {
+        Log::line("sprite picture unreadable: " + w.sprite->path + " (" + (pixels ? SDL_GetError() : error) + ")");
+    }
+    if (pixels) SDL_FreeSurface(pixels);
+    SDL_Texture* texture = entry.texture;
+    bytes_ += entry.bytes;
+    entries_.emplace(key, std::move(entry));
+    if (bytes_ > budget_) make_room(frame);
+    peak_ = std::max(peak_, bytes_);
+    return texture;
+}
+
+void TextureCache::load_ahead(const std::vector<Wanted>& wanted, std::uint64_t frame) {
+    missing_.clear();
+    for (const Wanted& w : wanted) {
+        auto it = entries_.find(std::make_pair(w.sprite, w.half));
+        if (it != entries_.end() && it->second.path == w.sprite->path)
+            it->second.last_used = frame;
+        else if (std::find(missing_.begin(), missing_.end(), w) == missing_.end())
+            missing_.push_back(w);
+    }
+    if (missing_.size() < 2) return;  // a single one is read where it is drawn
+    // The biggest first, so that each round's readers finish at about the same time; a round is
+    // uploaded before the next is read, so at most kReaders pictures wait as pixels.
+    const auto pixels = [](const Wanted& w) { return static_cast<long>(w.sprite->width) * w.sprite->height; };
+    std::sort(missing_.begin(), missing_.end(), [&](const Wanted& a, const Wanted& b) { return pixels(a) > pixels(b); });
+    for (std::size_t at = 0; at < missing_.size(); at += kReaders) {
+        const std::size_t n = std::min(kReaders, missing_.size() - at);
+        std::array<Read, kReaders> read;
+        read_together(missing_.data() + at, n, read.data());
+        for (std::size_t i = 0; i < n; ++i) put(missing_[at + i], read[i].pixels, read[i].error, frame);
+    }
 }
 
 TextureCache::Entries::iterator TextureCache::erase(Entries::iterator it) {
@@ -86,14 +165,9 @@ SDL_Texture* TextureCache::get(const Sprite& sprite, std::uint64_t frame, bool h
         it->second.last_used = frame;
         return it->second.texture;
     }
-    if (it != entries_.end()) erase(it);
-    Entry entry{sprite.path, nullptr, 0, frame};
-    entry.texture = load(sprite, half, entry.bytes);
-    bytes_ += entry.bytes;
-    entries_.emplace(key, std::move(entry));
-    if (bytes_ > budget_) make_room(frame);
-    peak_ = std::max(peak_, bytes_);
-    return entries_.find(key)->second.texture;
+    std::string error;
+    SDL_Surface* pixels = read_picture(sprite, half, error);
+    return put(Wanted{&sprite, half}, pixels, error, frame);
 }
 
 void TextureCache::make_room(std::uint64_t frame) {

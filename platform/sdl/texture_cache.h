@@ -1,7 +1,9 @@
-// Sprite pictures as textures: made when first drawn, let go when they have not
-// been drawn for a while (their scene has gone) and, least recently drawn
-// first, whenever the bytes of the pictures alive pass the budget. A picture
-// shown at half its size or less gets a half-size copy (a quarter of the bytes).
+// Sprite pictures as textures: made when first drawn (or, for a frame that
+// needs several new ones, read side by side just before it is drawn), let go
+// when they have not been drawn for a while (their scene has gone) and, least
+// recently drawn first, whenever the bytes of the pictures alive pass the
+// budget. A picture shown at half its size or less gets a half-size copy (a
+// quarter of the bytes).
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tw {
 struct Sprite;
@@ -20,8 +23,10 @@ namespace tw::sdl {
 
 class TextureCache {
 public:
-    /// Bytes of pixels (4 per pixel) the pictures alive may take; 32 MB by default.
-    static constexpr std::size_t kBudgetBytes = std::size_t{32} << 20;
+    /// Bytes of pixels (4 per pixel) the pictures alive may take; 20 MB by default: the busiest
+    /// screen (the dressed figure, its room and an open panel) draws about 19 MB in one frame,
+    /// and what is over goes least recently drawn first (the item just taken off, the last panel).
+    static constexpr std::size_t kBudgetBytes = std::size_t{20} << 20;
     /// Frames a picture stays after it was last drawn; 120 (2 s at 60 fps) by default.
     static constexpr std::uint64_t kKeepFrames = 120;
 
@@ -33,6 +38,18 @@ public:
     /// The sprite's texture, read from its file on first use; null when the picture cannot be read.
     /// `half`: the half-size copy, for a picture shown at half its pixels or less.
     SDL_Texture* get(const Sprite& sprite, std::uint64_t frame, bool half = false);
+    /// A picture a frame is about to draw: which sprite, and whether its half-size copy.
+    struct Wanted {
+        const Sprite* sprite;
+        bool half;
+        bool operator==(const Wanted&) const = default;
+    };
+    /// Pictures read side by side at most (worker threads and this one).
+    static constexpr std::size_t kReaders = 4;
+    /// Reads the pictures of `wanted` that are not alive yet, up to kReaders at once, so that a
+    /// new screen's first frame does not wait for its pictures one after another; those alive
+    /// count as drawn in `frame`.
+    void load_ahead(const std::vector<Wanted>& wanted, std::uint64_t frame);
     /// Lets go of the pictures not drawn in the last kKeepFrames frames.
     void forget_unused(std::uint64_t frame);
     /// Lets go of every picture not drawn in `frame` or later (a new screen has come).
@@ -51,7 +68,9 @@ private:
         std::uint64_t last_used = 0;
     };
     using Entries = std::map<std::pair<const Sprite*, bool>, Entry>;
-    SDL_Texture* load(const Sprite& sprite, bool half, std::size_t& bytes) const;
+    /// The sprite's texture made from `pixels` (freed here), known from now on; null pixels log `error`.
+    SDL_Texture* put(const Wanted& w, SDL_Surface* pixels, const std::string& error, std::uint64_t frame);
+    SDL_Texture* upload(SDL_Surface* pixels) const;
     Entries::iterator erase(Entries::iterator it);
     /// Lets go of the least recently drawn pictures (never one drawn in this frame) until within budget.
     void make_room(std::uint64_t frame);
@@ -60,10 +79,16 @@ private:
     std::size_t budget_;
     Entries entries_;
     std::size_t bytes_ = 0, peak_ = 0;
+    std::vector<Wanted> missing_;  // reused by load_ahead
 };
 
-/// A new ARGB8888 surface of half the size (rounded up): each pixel the average of a 2 x 2
-/// block, its colour weighted by alpha so that clear pixels darken no edge. Null on failure.
+/// The sprite's picture as RGBA bytes (ABGR8888, what a GPU takes without converting), or its
+/// half-size copy; null on failure, with SDL's reason in `error`. Safe on any thread.
+SDL_Surface* read_picture(const Sprite& sprite, bool half, std::string& error);
+
+/// A new surface of half the size (rounded up), ARGB8888 or ABGR8888 like the picture (another
+/// format becomes ARGB8888): each pixel the average of a 2 x 2 block, its colour weighted by
+/// alpha so that clear pixels darken no edge. Null on failure.
 SDL_Surface* half_size(SDL_Surface* picture);
 
 }  // namespace tw::sdl

@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "browser.h"
 #include "house_ad_overlay.h"
 #include "save_notice.h"
@@ -508,6 +512,12 @@ int Window::run() {
 }
 
 int run_window(const LaunchOptions& o) {
+#ifdef __GLIBC__
+    // Pictures come and go in blocks of megabytes (pixels being read, the GL driver's copies).
+    // glibc raises its mmap threshold once such a block is freed and serves later ones from the
+    // heap, whose freed space stays resident; fixed, every such block goes back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if constexpr (browser::kInPage) {
         // The page plays on after main() returns: the window and its options stay.
         static const LaunchOptions kept = o;
