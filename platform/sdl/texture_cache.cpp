@@ -1,9 +1,10 @@
 #include "texture_cache.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <system_error>
 #include <thread>
 
@@ -13,10 +14,7 @@
 
 namespace tw::sdl {
 
-TextureCache::TextureCache(SDL_Renderer* target, std::size_t budget) : target_(target), budget_(budget) {
-    // Once here: SDL_image would set up its PNG reader on first use, and the readers run side by side.
-    IMG_Init(IMG_INIT_PNG);
-}
+TextureCache::TextureCache(SDL_Renderer* target, std::size_t budget) : target_(target), budget_(budget) {}
 
 TextureCache::~TextureCache() {
     for (auto& [sprite, entry] : entries_)
@@ -60,20 +58,36 @@ SDL_Surface* half_size(SDL_Surface* picture) {
     return half;
 }
 
-SDL_Surface* read_picture(const Sprite& sprite, bool half, std::string& error) {
-    SDL_Surface* pixels = IMG_Load(sprite.file.string().c_str());
-    // A paletted picture (the rooms) widened here, on the reading thread, rather than inside the upload.
-    if (pixels && pixels->format->format != SDL_PIXELFORMAT_ABGR8888) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(pixels);
-        pixels = rgba;
+namespace {
+// The PNG decoded straight into RGBA bytes: a paletted picture (most of the baked art) is widened
+// as it is read, with no second copy of its pixels.
+SDL_Surface* read_rgba(const std::filesystem::path& file, std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    SDL_Surface* pixels = nullptr;
+    if (png_image_begin_read_from_file(&image, file.string().c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                                                SDL_PIXELFORMAT_RGBA32);
+        if (pixels && !png_image_finish_read(&image, nullptr, pixels->pixels, pixels->pitch, nullptr)) {
+            SDL_FreeSurface(pixels);
+            pixels = nullptr;
+        }
     }
+    if (!pixels) error = image.message[0] ? image.message : SDL_GetError();
+    png_image_free(&image);
+    return pixels;
+}
+}  // namespace
+
+SDL_Surface* read_picture(const Sprite& sprite, bool half, std::string& error) {
+    SDL_Surface* pixels = read_rgba(sprite.file, error);
     if (pixels && half) {
         SDL_Surface* smaller = half_size(pixels);
+        if (!smaller) error = SDL_GetError();
         SDL_FreeSurface(pixels);
         pixels = smaller;
     }
-    if (!pixels) error = SDL_GetError();
     return pixels;
 }
 

@@ -82,8 +82,8 @@ private:
     std::vector<Wanted> missing_;  // reused by load_ahead
 };
 
-/// The sprite's picture as RGBA bytes (ABGR8888, what a GPU takes without converting), or its
-/// half-size copy; null on failure, with SDL's reason in `error`. Safe on any thread.
+/// The sprite's picture as RGBA bytes (what a GPU takes without converting), or its half-size
+/// copy; null on failure, with the reason in `error`. Safe on any thread.
 SDL_Surface* read_picture(const Sprite& sprite, bool half, std::string& error);
 
 /// A new surface of half the size (rounded up), ARGB8888 or ABGR8888 like the picture (another

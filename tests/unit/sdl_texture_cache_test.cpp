@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -123,6 +124,55 @@ TEST_F(TextureCacheTest, a_picture_shown_small_gets_a_half_size_copy_of_its_own)
     EXPECT_EQ(cache.bytes(), kPicture / 4);
     EXPECT_NE(cache.get(a, 1), half);  // shown large again: the whole picture
     EXPECT_EQ(cache.bytes(), kPicture + kPicture / 4);
+}
+
+TEST_F(TextureCacheTest, a_frame_reads_ahead_only_what_is_not_alive_and_what_is_alive_counts_as_drawn) {
+    TextureCache cache(target_);
+    tw::Sprite &a = sprite("A"), &b = sprite("B"), &c = sprite("C"), &d = sprite("D"), &e = sprite("E");
+    tw::Sprite missing = e;
+    missing.path = "Test/Missing";
+    missing.file = folder_ / "Missing.png";
+    SDL_Texture* alive = cache.get(a, 1);
+    // B twice (two drawables of one picture), C at half size, one picture that cannot be read.
+    cache.load_ahead({{&a, false}, {&b, false}, {&b, false}, {&c, true}, {&d, false}, {&e, false}, {&missing, false}}, 2);
+    EXPECT_EQ(cache.count(), 6u);
+    EXPECT_EQ(cache.bytes(), 4 * kPicture + kPicture / 4);
+    cache.forget_unused(2 + TextureCache::kKeepFrames);
+    EXPECT_EQ(cache.count(), 6u) << "A counted as drawn in frame 2";
+    const std::uint64_t later = 2 + TextureCache::kKeepFrames;
+    EXPECT_EQ(cache.get(a, later), alive) << "a picture alive is not read again";
+    for (tw::Sprite* s : {&b, &d, &e}) EXPECT_NE(cache.get(*s, later), nullptr) << s->path;
+    EXPECT_NE(cache.get(c, later, true), nullptr);
+    EXPECT_EQ(cache.get(missing, later), nullptr);
+    EXPECT_EQ(cache.count(), 6u) << "everything the frame draws was read ahead";
+}
+
+// The pictures are read straight into RGBA bytes; they must come out as SDL_image reads them.
+TEST(ReadPicture, the_baked_art_reads_as_sdl_image_reads_it_paletted_or_not) {
+    const fs::path root = TWIRL_RESOURCES;
+    if (!fs::exists(root / "Backgrounds")) GTEST_SKIP() << "no baked art in this build";
+    for (const char* path : {"Background/Background1", "Hair/Hair1", "UI/Panel", "Loading/Logo"}) {
+        tw::Sprite s;
+        s.path = path;
+        s.file = root / (std::string(path) + ".png");
+        std::string error;
+        SDL_Surface* ours = tw::sdl::read_picture(s, false, error);
+        SDL_Surface* read = IMG_Load(s.file.string().c_str());
+        ASSERT_NE(ours, nullptr) << path << ": " << error;
+        ASSERT_NE(read, nullptr) << path;
+        SDL_Surface* theirs = SDL_ConvertSurfaceFormat(read, ours->format->format, 0);
+        ASSERT_EQ(ours->w, theirs->w);
+        ASSERT_EQ(ours->h, theirs->h);
+        long differing = 0;
+        for (int y = 0; y < ours->h; ++y)
+            differing += std::memcmp(static_cast<Uint8*>(ours->pixels) + y * ours->pitch,
+                                     static_cast<Uint8*>(theirs->pixels) + y * theirs->pitch,
+                                     static_cast<std::size_t>(ours->w) * 4) != 0;
+        EXPECT_EQ(differing, 0) << path << ": rows that differ";
+        SDL_FreeSurface(theirs);
+        SDL_FreeSurface(read);
+        SDL_FreeSurface(ours);
+    }
 }
 
 TEST(HalfSize, each_pixel_averages_its_block_by_alpha_and_odd_edges_keep_their_pixels) {
