@@ -60,6 +60,8 @@ GameObject* PointerRouter::collider_hit(Vec2 world) const {
     return nullptr;
 }
 
+bool PointerRouter::over_ui(Vec2 screen) const { return ui_hit(View::screen_to_world(screen).xy()) != nullptr; }
+
 GameObject* PointerRouter::hit(Vec2 screen) const {
     const Vec2 world = View::screen_to_world(screen).xy();
     if (GameObject* o = ui_hit(world)) return o;

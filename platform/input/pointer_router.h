@@ -22,6 +22,8 @@ public:
     void route();
     /// The object a tap at this screen point would reach: the topmost UI image, else the topmost collider.
     GameObject* hit(Vec2 screen) const;
+    /// A UI image that takes the pointer lies at this screen point (what is behind it gets no touch).
+    bool over_ui(Vec2 screen) const;
     /// Forgets the objects of a finished press (scene switch).
     void reset();
     /// Forgets an object that is being removed at once (its handle would read null after the removal anyway).

@@ -6,6 +6,7 @@
 #include "jellyfier.h"
 #include "platform/api.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/pointer_router.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_ray.h"
 #include "platform/physics/collider3d.h"
@@ -135,7 +136,8 @@ void Raycaster::DragDrop() {
     const tw::Projection view = tw::Projection::main();
     if (in.pressed_this_frame()) {
         tw::RaycastHit hit;
-        target = ReturnClickedObject(hit);
+        // A finger on a list, a button or a question's shade belongs to the UI, not to what lies behind it.
+        target = tw::PointerRouter::main().over_ui(in.pointer_position()) ? nullptr : ReturnClickedObject(hit);
         auto* body = target ? target->get<Jellyfier>() : nullptr;
         if (body && body->controllable) {
             isMouseDrag = true;
@@ -160,6 +162,7 @@ void Raycaster::DragDrop() {
 }
 
 bool Raycaster::press_at(tw::Vec2 screen, int finger) {
+    if (tw::PointerRouter::main().over_ui(screen)) return false;
     tw::RaycastHit hit;
     const tw::Ray ray = tw::Projection::main().screen_ray(screen);
     Jellyfier* body = body_under(ray, hit);
