@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "../core/math.h"
 #include "../scene/handle.h"
@@ -14,6 +15,7 @@ namespace tw {
 class GameObject;
 class Button;
 class ScrollView;
+struct Drawable;
 class Slider;
 
 class PointerRouter {
@@ -41,6 +43,7 @@ private:
     void wheel(Vec2 screen, float notches);
     void press_button(GameObject* button);
     GameObject* ui_hit(Vec2 world) const;
+    static GameObject* ui_hit(Vec2 world, const std::vector<Drawable>& list);
     GameObject* collider_hit(Vec2 world) const;
     void pointer_callback(GameObject* o, void (*call)(class Component&));
 
