@@ -24,8 +24,8 @@ namespace tw::sdl {
 class TextureCache {
 public:
     /// Bytes of pixels (4 per pixel) the pictures alive may take; 20 MB by default: the busiest
-    /// screen (the dressed figure, its room and an open panel) draws about 19 MB in one frame,
-    /// and what is over goes least recently drawn first (the item just taken off, the last panel).
+    /// frame of a whole session draws 19.8 MB, and what is over goes least recently drawn first
+    /// (the item just taken off, the panel just closed, the screen just left).
     static constexpr std::size_t kBudgetBytes = std::size_t{20} << 20;
     /// Frames a picture stays after it was last drawn; 120 (2 s at 60 fps) by default.
     static constexpr std::uint64_t kKeepFrames = 120;
