@@ -152,6 +152,12 @@ private:
 };
 
 bool Window::open() {
+#ifdef __GLIBC__
+    // Pictures come and go in blocks of megabytes (pixels being read, the GL driver's copies).
+    // glibc raises its mmap threshold once such a block is freed and serves later ones from the
+    // heap, whose freed space stays resident; fixed, every such block goes back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     PointerFeed::set_hints();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -512,12 +518,6 @@ int Window::run() {
 }
 
 int run_window(const LaunchOptions& o) {
-#ifdef __GLIBC__
-    // Pictures come and go in blocks of megabytes (pixels being read, the GL driver's copies).
-    // glibc raises its mmap threshold once such a block is freed and serves later ones from the
-    // heap, whose freed space stays resident; fixed, every such block goes back when it is freed.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     if constexpr (browser::kInPage) {
         // The page plays on after main() returns: the window and its options stay.
         static const LaunchOptions kept = o;
