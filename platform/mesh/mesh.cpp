@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../core/float4.h"
+#include "mesh_lanes.h"
 
 namespace tw {
 
@@ -20,6 +21,23 @@ Mesh::Mesh(std::vector<Vec3> positions, std::vector<Vec2> uvs, std::vector<std::
         // Rings whose columns come in fours take the four-at-a-time path: nine padded rows of
         // x, y and z (two rings, a pole's fan, and the quads' sums of two rings of quads).
         if (kFloat4InRegisters && grid_.segments % 4 == 0 && grid_.rings >= 2) row_scratch_.resize(static_cast<std::size_t>(9 * 3 * (grid_.segments + 4)));
+    }
+    recalculate_bounds();
+    recalculate_normals();
+}
+
+Mesh::Mesh(std::vector<Vec3> positions, std::vector<Vec2> uvs, std::vector<std::uint32_t> triangles,
+           const MeshLattice& lattice)
+    : positions_(std::move(positions)), uvs_(std::move(uvs)), triangles_(std::move(triangles)) {
+    uvs_.resize(positions_.size());
+    normals_.resize(positions_.size());
+    tangents_.resize(positions_.size());
+    bitangent_scratch_.resize(positions_.size());
+    halo_ = LatticeHalo::build(lattice, positions_.size(), triangles_);
+    if (halo_.n > 0) {
+        lattice_ = lattice;
+        const auto w = static_cast<std::size_t>(lattice.n + 2);
+        diamond_scratch_.resize(3 * w * w);
     }
     recalculate_bounds();
     recalculate_normals();
@@ -88,6 +106,13 @@ void normalize_all(std::vector<Vec3>& normals) {
 }  // namespace
 
 void Mesh::recalculate_normals() {
+    if (lattice_.n > 0) {
+        if (kFloat4InRegisters && lattice_.n % 4 == 0)
+            lattice_normals_four_at_a_time();
+        else
+            lattice_normals();
+        return lone_normals();
+    }
     if (!row_scratch_.empty()) return grid_normals_four_at_a_time();
     if (grid_.rings > 0)
         grid_normals();
@@ -112,14 +137,10 @@ struct Rows {
     void put(int axis, int m, Float4 v) { store4(c[axis] + m + 1, v); }
 };
 
-struct Float4x3 {
-    Float4 x, y, z;
-    friend Float4x3 operator-(const Float4x3& a, const Float4x3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-    friend Float4x3 operator+(const Float4x3& a, const Float4x3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-};
-inline Float4x3 cross4(const Float4x3& a, const Float4x3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+using lanes::cross4;
+using lanes::Float4x3;
+using lanes::store_normalized;
+
 inline Float4x3 get(const Rows& r, int m) { return {r.at(0, m), r.at(1, m), r.at(2, m)}; }
 inline void put(Rows& r, int m, const Float4x3& v) {
     r.put(0, m, v.x);
@@ -127,31 +148,9 @@ inline void put(Rows& r, int m, const Float4x3& v) {
     r.put(2, m, v.z);
 }
 
-// Four vertices at a time: x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3 into rows of x, y and z.
 void load_ring(const Vec3* ring, int S, Rows& out) {
-    const float* f = &ring->x;
-    for (int m = 0; m < S; m += 4, f += 12) {
-        const Float4 a = load4(f), b = load4(f + 4), c = load4(f + 8);
-        const Float4 ab_x = __builtin_shufflevector(a, b, 0, 3, 6, 6), ab_y = __builtin_shufflevector(a, b, 1, 4, 7, 7);
-        const Float4 ab_z = __builtin_shufflevector(a, b, 2, 5, 5, 5);
-        out.put(0, m, __builtin_shufflevector(ab_x, c, 0, 1, 2, 5));
-        out.put(1, m, __builtin_shufflevector(ab_y, c, 0, 1, 2, 6));
-        out.put(2, m, __builtin_shufflevector(ab_z, c, 0, 1, 4, 7));
-    }
+    for (int m = 0; m < S; m += 4) put(out, m, lanes::load_xyz(ring + m));
     out.wrap(S);
-}
-
-// Writes four unit normals (x, y, z lanes) back as four Vec3s; a zero sum stays zero.
-void store_normalized(Vec3* out, const Float4x3& n) {
-    const Float4 inv = inverse_length4(n.x * n.x + n.y * n.y + n.z * n.z);
-    const Float4 x = n.x * inv, y = n.y * inv, z = n.z * inv;
-    const Float4 xy_lo = __builtin_shufflevector(x, y, 0, 4, 1, 5);  // x0 y0 x1 y1
-    const Float4 xy_hi = __builtin_shufflevector(x, y, 2, 6, 3, 7);  // x2 y2 x3 y3
-    const Float4 yz1 = __builtin_shufflevector(xy_lo, z, 3, 5, 3, 5);  // y1 z1 ..
-    float* f = &out->x;
-    store4(f, __builtin_shufflevector(xy_lo, z, 0, 1, 4, 2));      // x0 y0 z0 x1
-    store4(f + 4, __builtin_shufflevector(yz1, xy_hi, 0, 1, 4, 5));  // y1 z1 x2 y2
-    store4(f + 8, __builtin_shufflevector(z, xy_hi, 2, 6, 7, 3));    // z2 x3 y3 z3
 }
 }  // namespace
 
