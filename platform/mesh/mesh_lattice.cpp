@@ -173,31 +173,65 @@ void Mesh::lattice_normals() {
     }
 }
 
-// The same stencil four columns at a time.
-void Mesh::lattice_normals_four_at_a_time() {
+namespace {
+
+// The stencil four columns at a time for a side of N vertices (a multiple of four), so that every
+// neighbour is a load at a fixed offset from the block's own place in the padded rows.
+template <int N> void diamonds_four_at_a_time(const Vec3* positions, Vec3* normals, const LatticeHalo& halo,
+                                              float* scratch) {
     using lanes::Float4x3;
-    const int n = lattice_.n;
-    const Padded p = padded(diamond_scratch_.data(), n);
-    auto get = [&](int i, int j) { return Float4x3{load4(p.at(0, i, j)), load4(p.at(1, i, j)), load4(p.at(2, i, j))}; };
+    constexpr int W = N + 2, kPlane = W * W;
+    constexpr int kSlots = 4 * N + 2;
+    auto get = [](const float* c, int di, int dj) {
+        const float* f = c + dj * W + di;
+        return Float4x3{load4(f), load4(f + kPlane), load4(f + 2 * kPlane)};
+    };
     for (int d = 0; d < MeshLattice::kDiamonds; ++d) {
-        const std::size_t base = static_cast<std::size_t>(d) * static_cast<std::size_t>(n * n);
-        const Vec3* own = positions_.data() + base;
-        for (int j = 0; j < n; ++j)
-            for (int i = 0; i < n; i += 4) {
-                const Float4x3 v = lanes::load_xyz(own + j * n + i);
-                store4(p.at(0, i, j), v.x);
-                store4(p.at(1, i, j), v.y);
-                store4(p.at(2, i, j), v.z);
+        const Vec3* own = positions + d * N * N;
+        for (int j = 0; j < N; ++j)
+            for (int i = 0; i < N; i += 4) {
+                const Float4x3 v = lanes::load_xyz(own + j * N + i);
+                float* c = scratch + (j + 1) * W + i + 1;
+                store4(c, v.x);
+                store4(c + kPlane, v.y);
+                store4(c + 2 * kPlane, v.z);
             }
-        fill_halo(p, halo_, d, positions_.data());
-        Vec3* out = normals_.data() + base;
-        for (int j = 0; j < n; ++j)
-            for (int i = 0; i < n; i += 4) {
-                const Float4x3 p0 = get(i + 1, j), p1 = get(i + 1, j + 1), p2 = get(i, j + 1), p3 = get(i - 1, j),
-                               p4 = get(i - 1, j - 1), p5 = get(i, j - 1);
-                lanes::store_normalized(out + j * n + i,
+        // The halo in LatticeHalo::slot's order: rows -1 and n, then columns -1 and n.
+        const std::uint32_t* h = halo.vertices.data() + d * kSlots;
+        auto put = [&](int at, std::uint32_t v) {
+            scratch[at] = positions[v].x;
+            scratch[at + kPlane] = positions[v].y;
+            scratch[at + 2 * kPlane] = positions[v].z;
+        };
+        for (int k = 0; k <= N; ++k) put(k, h[k]);
+        for (int k = 0; k <= N; ++k) put((N + 1) * W + 1 + k, h[N + 1 + k]);
+        for (int k = 0; k < N; ++k) put((k + 1) * W, h[2 * (N + 1) + k]);
+        for (int k = 0; k < N; ++k) put((k + 1) * W + N + 1, h[3 * N + 2 + k]);
+        Vec3* out = normals + d * N * N;
+        for (int j = 0; j < N; ++j)
+            for (int i = 0; i < N; i += 4) {
+                const float* c = scratch + (j + 1) * W + i + 1;
+                const Float4x3 p0 = get(c, 1, 0), p1 = get(c, 1, 1), p2 = get(c, 0, 1), p3 = get(c, -1, 0),
+                               p4 = get(c, -1, -1), p5 = get(c, 0, -1);
+                lanes::store_normalized(out + j * N + i,
                                         lanes::cross4(p2 - p0, p3 - p1) + lanes::cross4(p5 - p3, p0 - p4));
             }
+    }
+}
+
+}  // namespace
+
+void Mesh::lattice_normals_four_at_a_time() {
+    const Vec3* p = positions_.data();
+    Vec3* out = normals_.data();
+    float* s = diamond_scratch_.data();
+    switch (lattice_.n) {
+    case 4: return diamonds_four_at_a_time<4>(p, out, halo_, s);
+    case 8: return diamonds_four_at_a_time<8>(p, out, halo_, s);
+    case 16: return diamonds_four_at_a_time<16>(p, out, halo_, s);
+    case 32: return diamonds_four_at_a_time<32>(p, out, halo_, s);
+    case 64: return diamonds_four_at_a_time<64>(p, out, halo_, s);
+    default: return lattice_normals();
     }
 }
 
