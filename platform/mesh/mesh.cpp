@@ -50,6 +50,7 @@ void Mesh::copy_positions(std::vector<Vec3>& out) const {
 
 bool Mesh::set_positions(std::span<const Vec3> positions) {
     if (positions.size() != positions_.size()) return false;
+    ray_groups_.built = false;
     // A plain four-float copy: the vertex arrays are small enough that a library call's set-up shows.
     const float* from = &positions.data()->x;
     float* to = &positions_.data()->x;

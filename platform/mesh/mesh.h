@@ -64,6 +64,18 @@ struct LatticeHalo {
                              const std::vector<std::uint32_t>& triangles);
 };
 
+/// Triangles gathered by place, each group with a sphere round it, so that a ray need test only the
+/// triangles of the groups it passes through (mesh_ray.h).
+struct RayGroups {
+    struct Group {
+        Vec3 center;
+        float radius = 0;
+        std::uint32_t first = 0, count = 0;  ///< a run of `triangles`
+    };
+    std::vector<Group> groups;
+    std::vector<std::uint32_t> triangles;  ///< each triangle's first place in Mesh::triangles(), group after group
+};
+
 class Mesh {
 public:
     Mesh() = default;
@@ -96,6 +108,8 @@ public:
     void recalculate_normals();
     /// Marks the tangents stale; they are computed when next read.
     void recalculate_tangents() { tangents_stale_ = true; }
+    /// The triangles gathered for ray tests, built when first asked and again after the positions change.
+    const RayGroups& ray_groups() const;
 
 private:
     void grid_normals();
@@ -120,6 +134,18 @@ private:
     MeshLattice lattice_;
     LatticeHalo halo_;
     std::vector<float> diamond_scratch_;  // one diamond and its halo as padded rows of x, y and z
+    // Built when a ray first asks; a copy starts without them and builds its own when asked.
+    struct RayGroupsWhenAsked : RayGroups {
+        bool built = false;
+        RayGroupsWhenAsked() = default;
+        RayGroupsWhenAsked(const RayGroupsWhenAsked&) {}
+        RayGroupsWhenAsked& operator=(const RayGroupsWhenAsked&) {
+            RayGroups::operator=(RayGroups{});
+            built = false;
+            return *this;
+        }
+    };
+    mutable RayGroupsWhenAsked ray_groups_;
 };
 
 /// Texture coordinates across a welded seam, where u runs from 0 to just under 1 and starts again: moves
