@@ -207,15 +207,20 @@ template <int N> void diamonds_four_at_a_time(const Vec3* positions, Vec3* norma
         for (int k = 0; k <= N; ++k) put((N + 1) * W + 1 + k, h[N + 1 + k]);
         for (int k = 0; k < N; ++k) put((k + 1) * W, h[2 * (N + 1) + k]);
         for (int k = 0; k < N; ++k) put((k + 1) * W + N + 1, h[3 * N + 2 + k]);
+        // Up a column of blocks, p3 - p1 of one row is p4 - p0 of the next: with g = p1 - p3,
+        // (p2 - p0) x (p3 - p1) + (p5 - p3) x (p0 - p4) is g x (p2 - p0) + (p5 - p3) x (the row below's g).
         Vec3* out = normals + d * N * N;
-        for (int j = 0; j < N; ++j)
-            for (int i = 0; i < N; i += 4) {
-                const float* c = scratch + (j + 1) * W + i + 1;
-                const Float4x3 p0 = get(c, 1, 0), p1 = get(c, 1, 1), p2 = get(c, 0, 1), p3 = get(c, -1, 0),
-                               p4 = get(c, -1, -1), p5 = get(c, 0, -1);
-                lanes::store_normalized(out + j * N + i,
-                                        lanes::cross4(p2 - p0, p3 - p1) + lanes::cross4(p5 - p3, p0 - p4));
+        for (int i = 0; i < N; i += 4) {
+            const float* c = scratch + W + i + 1;
+            Float4x3 below = get(c, 1, 0) - get(c, -1, -1);
+            for (int j = 0; j < N; ++j, c += W) {
+                const Float4x3 p3 = get(c, -1, 0);
+                const Float4x3 g = get(c, 1, 1) - p3;
+                lanes::store_normalized(out + j * N + i, lanes::cross4(g, get(c, 0, 1) - get(c, 1, 0)) +
+                                                             lanes::cross4(get(c, 0, -1) - p3, below));
+                below = g;
             }
+        }
     }
 }
 
