@@ -36,7 +36,7 @@ struct MeshGrid {
 /// (i, j) of diamond d is d * n * n + j * n + i; its neighbours are (i+1, j), (i+1, j+1), (i, j+1),
 /// (i-1, j), (i-1, j-1), (i, j-1), counter-clockwise seen from outside, those past the diamond's
 /// edges in other diamonds; (0, 0) is one of the icosahedron's corners, with five neighbours.
-/// Knowing it lets normals be summed diamond by diamond, row by row.
+/// Knowing it lets normals be summed diamond by diamond, four columns at a time.
 struct MeshLattice {
     int n = 0;  ///< vertices along a diamond's side
     static constexpr int kDiamonds = 10, kLone = 2;
