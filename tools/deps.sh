@@ -9,7 +9,7 @@ TWIRL_PACKAGES=(
   libcairo2-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libvorbis-dev libpng-dev libimagequant-dev
   libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev
-  fonts-quicksand
+  fonts-quicksand fonttools
 )
 
 missing=()
