@@ -160,20 +160,23 @@ if [ -x "$window_cost" ]; then
     fi
 fi
 
-# The soft body per vertex: one finger's frame and the pressure pass for each falloff exponent.
+# The soft body per vertex: one finger's frame on the slime and on a squishy, and the slime's
+# pressure pass for each falloff exponent.
 body_rows=()
 counter=$build/bench/count/twirl_slime_count
 arm_counter=${ARM32_BUILD:-build-arm32}/bench/count/twirl_slime_count
 if [ -x "$counter" ] && command -v valgrind > /dev/null; then
     tools/measure/body_counts.sh "$counter" > "$work/body"
-    body_rows+=("| Soft body, one finger's frame (x86) | $(awk '/^ours/ {print $2}' "$work/body") instructions per vertex | ≤ 80 |")
+    body_rows+=("| Soft body, one finger's frame on the slime as shown (geodesic, x86) | $(awk '/^ours/ {print $2}' "$work/body") instructions per vertex | ≤ 80 |")
+    body_rows+=("| Soft body, a squishy's frame (grid, x86) | $(awk '/^squishy/ {print $2}' "$work/body") instructions per vertex | - |")
     for aoe in 0 1 2 1.5; do
         body_rows+=("| Soft body, pressure pass, falloff exponent $aoe (x86) | $(awk -v w="press$aoe" '$1 == w {print $2}' "$work/body") instructions per vertex | ≤ 30 |")
     done
 fi
 if [ -x "$arm_counter" ] && command -v qemu-arm > /dev/null; then
     tools/measure/body_counts.sh "$arm_counter" qemu > "$work/arm"
-    body_rows+=("| Soft body, one finger's frame (armhf, NEON) | $(awk '/^ours/ {print $2}' "$work/arm") instructions per vertex | ≤ 120 |")
+    body_rows+=("| Soft body, one finger's frame on the slime as shown (armhf, NEON) | $(awk '/^ours/ {print $2}' "$work/arm") instructions per vertex | ≤ 120 |")
+    body_rows+=("| Soft body, a squishy's frame (grid, armhf, NEON) | $(awk '/^squishy/ {print $2}' "$work/arm") instructions per vertex | - |")
 fi
 
 texture_peak=$(sed -n 's/.*sprite textures: peak \([0-9]*\) kB.*/\1/p' "$work/session.log" | tail -n 1)
