@@ -2,6 +2,7 @@
 // by looking its view-space normal up in the material's lit-sphere picture;
 // back faces are dropped and the rest drawn far to near in one geometry call.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -55,20 +56,21 @@ MeshPlacement placement(const GameObject& o, const Projection& view) {
     return p;
 }
 
-// Four vertices' x, y and z out of twelve packed floats.
+// Four vertices' x, y and z out of twelve packed floats (x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3).
 struct Lanes {
     Float4 x, y, z;
 };
-inline Lanes unpack(const Vec3* v) {
-    const float* p = &v->x;
-    const Float4 a = load4(p), b = load4(p + 4), c = load4(p + 8);
-    return {Float4{a[0], a[3], b[2], c[1]}, Float4{a[1], b[0], b[3], c[2]}, Float4{a[2], b[1], c[0], c[3]}};
+inline Lanes unpack(Float4 a, Float4 b, Float4 c) {
+    // One shuffle each: x2 y2 x3 y3, y0 z0 y1 z1, then the three rows.
+    const Float4 u = __builtin_shufflevector(b, c, 2, 3, 5, 6), v = __builtin_shufflevector(a, b, 1, 2, 4, 5);
+    return {__builtin_shufflevector(a, u, 0, 3, 4, 6), __builtin_shufflevector(v, u, 0, 2, 5, 7),
+            __builtin_shufflevector(v, c, 1, 3, 4, 7)};
 }
 inline Float4 dot4(Vec3 row, const Lanes& v) { return splat4(row.x) * v.x + splat4(row.y) * v.y + splat4(row.z) * v.z; }
 // Pairs of lanes, as SDL wants its points: (a0, b0, a1, b1) and (a2, b2, a3, b3).
 inline void store_pairs(SDL_FPoint* to, Float4 a, Float4 b) {
-    store4(&to[0].x, Float4{a[0], b[0], a[1], b[1]});
-    store4(&to[2].x, Float4{a[2], b[2], a[3], b[3]});
+    store4(&to[0].x, __builtin_shufflevector(a, b, 0, 4, 1, 5));
+    store4(&to[2].x, __builtin_shufflevector(a, b, 2, 6, 3, 7));
 }
 inline Float4 choose(Int4 where, Float4 a, Float4 b) {
     return reinterpret_cast<Float4>((reinterpret_cast<Int4>(a) & where) | (reinterpret_cast<Int4>(b) & ~where));
@@ -123,7 +125,7 @@ Renderer::MeshLook& Renderer::mesh_look(const MeshRenderer& r, const Mesh& mesh)
 }
 
 // True when the last drawing shows the body as it is now; otherwise the body's vertices are taken
-// over for this frame's drawing (and compared with the next frame's).
+// over for this frame's drawing (project() keeps copies to compare with the next frame's).
 bool Renderer::still_shown(MeshLook& look, const Mesh& mesh, const MeshPlacement& placed, const Material& m,
                            bool far_to_near) {
     const std::size_t n = look.colors.size(), padded = (n + 3) / 4 * 4;
@@ -152,20 +154,34 @@ bool Renderer::still_shown(MeshLook& look, const Mesh& mesh, const MeshPlacement
     }
     look.shown_colors.resize(m.see_through > 0 ? n : 0);
     look.indices.resize(tris.size());
-    std::memcpy(look.positions.data(), mesh.positions().data(), bytes);
-    std::memcpy(look.normals.data(), mesh.normals().data(), bytes);
     return false;
 }
 
 // Every vertex onto the canvas four at a time: its canvas point (x NaN outside the depth range, so
 // that the cull drops its faces), its depth, its view normal and where that looks the lit sphere up.
-void Renderer::project(MeshLook& look, const Material& m, std::size_t n) {
+void Renderer::project(MeshLook& look, const Mesh& mesh, const Material& m) {
     const MeshPlacement& p = look.placed;
+    const std::size_t n = look.colors.size();
     const Float4 nan = splat4(std::numeric_limits<float>::quiet_NaN());
     const Float4 scale = splat4(p.scale), half_w = splat4(kScreenWidth / 2), half_h = splat4(kScreenHeight / 2);
     const bool clear = m.see_through > 0;
+    // Four vertices read and kept for the next frame's comparison; the last few from a padded copy.
+    const Vec3* all_positions = mesh.positions().data();
+    const Vec3* all_normals = mesh.normals().data();
+    const std::size_t whole = n / 4 * 4;
+    std::array<Vec3, 4> last_positions{}, last_normals{};
+    std::copy(all_positions + whole, all_positions + n, last_positions.begin());
+    std::copy(all_normals + whole, all_normals + n, last_normals.begin());
     for (std::size_t i = 0; i < n; i += 4) {
-        const Lanes at = unpack(&look.positions[i]);
+        const Vec3* positions = i < whole ? all_positions + i : last_positions.data();
+        const Vec3* normals = i < whole ? all_normals + i : last_normals.data();
+        const Float4 pa = load4(&positions->x), pb = load4(&positions->x + 4), pc = load4(&positions->x + 8);
+        const Float4 na = load4(&normals->x), nb = load4(&normals->x + 4), nc = load4(&normals->x + 8);
+        float* kept = &look.positions[i].x;
+        store4(kept, pa), store4(kept + 4, pb), store4(kept + 8, pc);
+        kept = &look.normals[i].x;
+        store4(kept, na), store4(kept + 4, nb), store4(kept + 8, nc);
+        const Lanes at = unpack(pa, pb, pc);
         const Float4 d = splat4(p.depth0) + dot4(p.depth, at);
         Float4 k = scale;
         if (p.perspective) k = choose(d != splat4(0), scale / d, splat4(0));
@@ -175,12 +191,12 @@ void Renderer::project(MeshLook& look, const Material& m, std::size_t n) {
         store_pairs(&look.xy[i], shown_x, y);
         store4(&look.depths[i], d);
 
-        const Lanes normal = unpack(&look.normals[i]);
+        const Lanes normal = unpack(na, nb, nc);
         Float4 vx = dot4(p.n_right, normal), vy = dot4(p.n_up, normal), vz = splat4(0) - dot4(p.n_depth, normal);
         const Float4 unit = inverse_length4(vx * vx + vy * vy + vz * vz);
         vx *= unit, vy *= unit, vz *= unit;
-        float* group = &look.view_normals[i * 3];
-        store4(group, vx), store4(group + 4, vy), store4(group + 8, vz);
+        float* rows = &look.view_normals[i * 3];
+        store4(rows, vx), store4(rows + 4, vy), store4(rows + 8, vz);
         store_pairs(&look.uv[i], splat4(0.5f) + splat4(0.49f) * vx, splat4(0.5f) - splat4(0.49f) * vy);
         if (clear) {  // a clear body is thinnest where it faces the eye: the tray shows through
             const Float4 facing = min4(max4(vz, splat4(0)), splat4(1));
@@ -194,27 +210,39 @@ void Renderer::project(MeshLook& look, const Material& m, std::size_t n) {
     }
 }
 
-// The faces turned to the eye, in the mesh's order or far to near; a face with a corner outside
-// the depth range has a NaN area and is dropped with the back faces.
+// Writes the triangle's corners at `out` and returns where the next one goes: past them when it
+// faces the eye. Screen y grows downwards, so a face turned to the viewer winds clockwise here (a
+// negative area), unless the object is mirrored. A corner outside the depth range makes the area
+// NaN, and the face is dropped with the back faces.
+template <bool kMirrored> inline int* keep_if_facing(const SDL_FPoint* xy, const std::uint32_t* corner, int* out) {
+    using Float2 = float __attribute__((vector_size(8)));
+    const std::uint32_t a = corner[0], b = corner[1], c = corner[2];
+    Float2 pa, pb, pc;
+    std::memcpy(&pa, &xy[a], sizeof pa), std::memcpy(&pb, &xy[b], sizeof pb), std::memcpy(&pc, &xy[c], sizeof pc);
+    const Float2 ab = pb - pa, ac = pc - pa;
+    const float area = ab[0] * ac[1] - ab[1] * ac[0];
+    out[0] = static_cast<int>(a), out[1] = static_cast<int>(b), out[2] = static_cast<int>(c);
+    return out + ((kMirrored ? area > 0 : area < 0) ? 3 : 0);
+}
+
+template <bool kMirrored>
+int* keep_facing(const SDL_FPoint* xy, const std::vector<std::uint32_t>& tris, const std::vector<std::uint32_t>* order,
+                 int* out) {
+    if (order)
+        for (const std::uint32_t t : *order) out = keep_if_facing<kMirrored>(xy, &tris[3 * t], out);
+    else
+        for (std::size_t t = 0; t + 2 < tris.size(); t += 3) out = keep_if_facing<kMirrored>(xy, &tris[t], out);
+    return out;
+}
+
+// The faces turned to the eye, in the mesh's order or far to near.
 void Renderer::cull(MeshLook& look, const std::vector<std::uint32_t>& tris) {
-    const SDL_FPoint* xy = look.xy.data();
-    // Screen y grows downwards, so a face turned to the viewer winds clockwise here (a negative
-    // area), unless the object is mirrored.
-    const float facing = look.placed.mirrored ? 1.0f : -1.0f;
-    int* out = look.indices.data();
-    auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        const SDL_FPoint pa = xy[a], pb = xy[b], pc = xy[c];
-        const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
-        out[0] = static_cast<int>(a), out[1] = static_cast<int>(b), out[2] = static_cast<int>(c);
-        out += area * facing > 0 ? 3 : 0;
-    };
-    if (look.far_to_near) {
-        order_far_to_near(look, tris);
-        for (const std::uint32_t t : look.order) add(tris[3 * t], tris[3 * t + 1], tris[3 * t + 2]);
-    } else {
-        for (std::size_t t = 0; t + 2 < tris.size(); t += 3) add(tris[t], tris[t + 1], tris[t + 2]);
-    }
-    look.index_count = static_cast<std::size_t>(out - look.indices.data());
+    const std::vector<std::uint32_t>* order = nullptr;
+    if (look.far_to_near) order_far_to_near(look, tris), order = &look.order;
+    int* const first = look.indices.data();
+    int* const end = look.placed.mirrored ? keep_facing<true>(look.xy.data(), tris, order, first)
+                                          : keep_facing<false>(look.xy.data(), tris, order, first);
+    look.index_count = static_cast<std::size_t>(end - first);
 }
 
 // Hearts and stars have notches, so their faces go far to near. The order starts from the last
@@ -263,7 +291,7 @@ void Renderer::draw_mesh(const MeshRenderer& r) {
     // any order draws the same picture.
     const bool far_to_near = filter->outline != "circle";
     if (!still_shown(look, mesh, placement(r.object(), Projection::main()), m, far_to_near)) {
-        project(look, m, n);
+        project(look, mesh, m);
         cull(look, mesh.triangles());
     }
     SDL_Texture* picture = m.matcap ? texture(*m.matcap) : nullptr;

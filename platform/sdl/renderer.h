@@ -195,7 +195,7 @@ private:
     };
     MeshLook& mesh_look(const MeshRenderer& r, const Mesh& mesh);
     bool still_shown(MeshLook& look, const Mesh& mesh, const MeshPlacement& placed, const Material& m, bool far_to_near);
-    void project(MeshLook& look, const Material& m, std::size_t n);
+    void project(MeshLook& look, const Mesh& mesh, const Material& m);
     void cull(MeshLook& look, const std::vector<std::uint32_t>& triangles);
     void order_far_to_near(MeshLook& look, const std::vector<std::uint32_t>& triangles);
     ShownMesh shown_;
