@@ -40,8 +40,9 @@ void PointerRouter::forget(const GameObject* removed) {
         if (f.over.get() == removed) f.over = {};
 }
 
-GameObject* PointerRouter::ui_hit(Vec2 world) const {
-    const auto& list = DrawList::main().current();
+GameObject* PointerRouter::ui_hit(Vec2 world) const { return ui_hit(world, DrawList::main().current()); }
+
+GameObject* PointerRouter::ui_hit(Vec2 world, const std::vector<Drawable>& list) {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (it->kind != Drawable::Kind::Image) continue;
         auto* image = static_cast<Image*>(it->component);
@@ -58,6 +59,10 @@ GameObject* PointerRouter::collider_hit(Vec2 world) const {
         if (c && c->enabled && c->object().active_in_hierarchy() && c->contains(world)) return &c->object();
     }
     return nullptr;
+}
+
+bool PointerRouter::over_ui(Vec2 screen) const {
+    return ui_hit(View::screen_to_world(screen).xy(), DrawList::main().fresh()) != nullptr;
 }
 
 GameObject* PointerRouter::hit(Vec2 screen) const {

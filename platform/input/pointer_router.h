@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "../core/math.h"
 #include "../scene/handle.h"
@@ -14,6 +15,7 @@ namespace tw {
 class GameObject;
 class Button;
 class ScrollView;
+struct Drawable;
 class Slider;
 
 class PointerRouter {
@@ -22,6 +24,8 @@ public:
     void route();
     /// The object a tap at this screen point would reach: the topmost UI image, else the topmost collider.
     GameObject* hit(Vec2 screen) const;
+    /// A UI image that takes the pointer lies at this screen point (what is behind it gets no touch).
+    bool over_ui(Vec2 screen) const;
     /// Forgets the objects of a finished press (scene switch).
     void reset();
     /// Forgets an object that is being removed at once (its handle would read null after the removal anyway).
@@ -39,6 +43,7 @@ private:
     void wheel(Vec2 screen, float notches);
     void press_button(GameObject* button);
     GameObject* ui_hit(Vec2 world) const;
+    static GameObject* ui_hit(Vec2 world, const std::vector<Drawable>& list);
     GameObject* collider_hit(Vec2 world) const;
     void pointer_callback(GameObject* o, void (*call)(class Component&));
 

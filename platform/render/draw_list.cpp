@@ -65,6 +65,12 @@ int current_order(const Drawable& d) {
 }
 }  // namespace
 
+const std::vector<Drawable>& DrawList::fresh() {
+    auto& scenes = SceneManager::main();
+    scenes.components();  // brings the version up to date
+    return scenes.version() == version_ ? visible_ : build();
+}
+
 const std::vector<Drawable>& DrawList::build() {
     auto& scenes = SceneManager::main();
     const auto& components = scenes.components();

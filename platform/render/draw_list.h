@@ -38,6 +38,9 @@ public:
     /// when the tree or a sorting order changed.
     const std::vector<Drawable>& build();
     const std::vector<Drawable>& current() const { return visible_; }
+    /// The list as last built, or built again when the tree has changed since (its drawables would be
+    /// gone): for hit tests between the frame's start and its drawing.
+    const std::vector<Drawable>& fresh();
     /// True when the point lies inside the drawable's clip viewport (or it has none).
     static bool inside_clip(const Drawable& d, Vec2 world);
 

@@ -10,6 +10,12 @@ void show(tw::GameObject* o, const tw::Sprite* frame) {
     else if (auto* i = o->get<tw::Image>())
         i->sprite = frame;
 }
+
+const tw::Sprite* showing(tw::GameObject& o) {
+    if (auto* r = o.get<tw::SpriteRenderer>()) return r->sprite;
+    if (auto* i = o.get<tw::Image>()) return i->sprite;
+    return nullptr;
+}
 }  // namespace
 
 void BlinkAnimation::describe(tw::TypeBuilder<BlinkAnimation>& t) {
@@ -23,11 +29,23 @@ void BlinkAnimation::start() {
     if (!animArray.empty()) start_routine(waitforAnim());
 }
 
+// A frame that shows the picture already up is held on instead of shown again, so an open-eyed
+// face asks for no frame until it blinks.
 tw::Routine BlinkAnimation::waitforAnim() {
+    double held = 0;
     do {
-        for (std::size_t i = 0; i < animArray.size(); ++i) {
-            co_await tw::wait(time);
-            show(&object(), animArray[i]);
+        bool changed = false;
+        for (const tw::Sprite* frame : animArray) {
+            held += time;
+            if (frame == showing(object())) continue;
+            co_await tw::wait(held);
+            held = 0;
+            show(&object(), frame);
+            changed = true;
+        }
+        if (!changed) {  // a cycle of one picture still takes its time
+            co_await tw::wait(held);
+            held = 0;
         }
     } while (loop);
 }

@@ -6,6 +6,7 @@
 #include "jellyfier.h"
 #include "platform/api.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/pointer_router.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_ray.h"
 #include "platform/physics/collider3d.h"
@@ -130,12 +131,23 @@ tw::Vec3 Raycaster::kept_in_frame(const tw::Projection& view, tw::Vec3 world) co
             std::clamp(world.y, frame.bottom() + ry, frame.top() - ry), world.z};
 }
 
+// A dragged toy stops at a panel's edge (sliding along it) rather than going under it: a finger on
+// the panel reaches the panel, so a toy whose middle lay under it would be hard to get back.
+tw::Vec3 Raycaster::clear_of_ui(const tw::Projection& view, tw::Vec3 from, tw::Vec3 to) {
+    auto reachable = [&](tw::Vec3 p) { return !tw::PointerRouter::main().over_ui(view.world_to_screen(p).xy()); };
+    if (reachable(to) || !reachable(from)) return to;
+    for (const tw::Vec3 slide : {tw::Vec3{to.x, from.y, to.z}, tw::Vec3{from.x, to.y, to.z}})
+        if (reachable(slide)) return slide;
+    return from;
+}
+
 void Raycaster::DragDrop() {
     auto& in = tw::input();
     const tw::Projection view = tw::Projection::main();
     if (in.pressed_this_frame()) {
         tw::RaycastHit hit;
-        target = ReturnClickedObject(hit);
+        // A finger on a list, a button or a question's shade belongs to the UI, not to what lies behind it.
+        target = tw::PointerRouter::main().over_ui(in.pointer_position()) ? nullptr : ReturnClickedObject(hit);
         auto* body = target ? target->get<Jellyfier>() : nullptr;
         if (body && body->controllable) {
             isMouseDrag = true;
@@ -155,11 +167,13 @@ void Raycaster::DragDrop() {
     } else if (isMouseDrag && dragged_) {
         const tw::Vec2 p = in.pointer_position();
         const tw::Vec3 wanted = view.screen_to_world({p.x, p.y, screenPosition.z}) + offset;
-        dragged_->object().set_world_position(kept_in_frame(view, wanted));
+        tw::GameObject& toy = dragged_->object();
+        toy.set_world_position(clear_of_ui(view, toy.world_position(), kept_in_frame(view, wanted)));
     }
 }
 
 bool Raycaster::press_at(tw::Vec2 screen, int finger) {
+    if (tw::PointerRouter::main().over_ui(screen)) return false;
     tw::RaycastHit hit;
     const tw::Ray ray = tw::Projection::main().screen_ray(screen);
     Jellyfier* body = body_under(ray, hit);

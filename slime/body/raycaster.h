@@ -74,6 +74,7 @@ private:
     int frame_ = 0;
     void show_speaker();
     tw::Vec3 kept_in_frame(const tw::Projection& view, tw::Vec3 world) const;
+    static tw::Vec3 clear_of_ui(const tw::Projection& view, tw::Vec3 from, tw::Vec3 to);
     tw::Vec2 drag_reach_;  // how far the dragged body reaches from its centre, world x and y
     tw::Handle<Jellyfier> dragged_;  // the body being dragged; reads null if it is removed mid-drag
 };

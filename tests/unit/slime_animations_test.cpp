@@ -59,6 +59,35 @@ TEST_F(Animations, a_looping_flip_book_shows_its_first_frame_again_after_the_las
     EXPECT_EQ(changes(o, 2.6), (Changes{{30, "Eye0"}, {60, "Eye1"}, {90, "Eye2"}, {120, "Eye0"}, {150, "Eye1"}}));
 }
 
+TEST_F(Animations, frames_that_repeat_the_picture_up_are_held_without_a_wake_between_them) {
+    auto& o = sprite_object("Face");
+    const tw::Sprite *open = &sprite("Open"), *shut = &sprite("Shut");
+    o.get<tw::SpriteRenderer>()->sprite = open;
+    auto& blink = tw::add_component<slime::BlinkAnimation>(o);
+    blink.animArray = {open, open, open, shut};
+    blink.time = 0.25f;
+    blink.loop = true;
+    wake();
+    frames(1);
+    // Nothing is due until the eyes shut a whole second later, and the cycle keeps its timing.
+    EXPECT_NEAR(tw::Engine::main().seconds_until_due(), 1.0, 1.0 / 30);
+    EXPECT_EQ(changes(o, 2.6), (Changes{{60, "Shut"}, {75, "Open"}, {120, "Shut"}, {135, "Open"}}));
+}
+
+TEST_F(Animations, a_loop_of_one_picture_waits_its_length_instead_of_spinning) {
+    auto& o = sprite_object("Face");
+    const tw::Sprite* open = &sprite("Open");
+    o.get<tw::SpriteRenderer>()->sprite = open;
+    auto& blink = tw::add_component<slime::BlinkAnimation>(o);
+    blink.animArray = {open, open};
+    blink.loop = true;
+    wake();
+    frames(1);
+    EXPECT_NEAR(tw::Engine::main().seconds_until_due(), 1.0, 1.0 / 30);
+    frames(120);
+    EXPECT_EQ(shown(o), "Open");
+}
+
 TEST_F(Animations, the_backward_run_shows_the_frames_last_to_first_on_the_named_object_once) {
     auto& own = sprite_object("Icon");
     auto& other = sprite_object("Bowl_Top");

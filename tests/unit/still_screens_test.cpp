@@ -55,8 +55,8 @@ TEST_P(StillScreens, once_settled_nothing_is_due) {
                                           << " s):" << busy_components();
 }
 
-// The shapes and the sound board have a face that blinks, a flip-book frame every 0.2 and 0.25 s:
-// the window sleeps between its frames.
+// The shapes and the sound board have a face that blinks (its picture changes 0.2 and 0.25 s apart
+// while it blinks, and holds still between blinks): the window sleeps between its changes.
 INSTANTIATE_TEST_SUITE_P(Game, StillScreens,
                          ::testing::Values(Still{"menu", 0.5}, Still{"studio", 0.5}, Still{"result", 0.5},
                                            Still{"slime_rest", 0.5}, Still{"wrap", 0.5}, Still{"soap", 0.5},

@@ -151,6 +151,18 @@ for (const script of scripts) {
   });
 }
 
+// From the settled menu to the studio, its first-visit hint put away.
+async function menuToStudio(page) {
+  await tap(page, 'Play_Button');
+  await waitFor(page, 'scene', (v) => v === '5');
+  await sleep(800);
+  await tap(page, 'Dressup_Button');
+  await waitFor(page, 'scene', (v) => v === '3', 30);
+  await sleep(1500);
+  if (await read(page, 'active GotIt_Button') === 'true') await tap(page, 'GotIt_Button');
+  await sleep(500);
+}
+
 // Touch through both halves on a fresh install, then reload: the coins won are still there.
 fs.mkdirSync(path.join(shotsDir, 'touch'), {recursive: true});
 await test('touch: splash, menu, studio, contest, slime toy; coins survive a reload', async (browser) => {
@@ -165,14 +177,7 @@ await test('touch: splash, menu, studio, contest, slime toy; coins survive a rel
   });
   check(audio === 'running', `the sound context is ${audio} after the first touch (was ${audioBefore})`);
   await sleep(1500);  // the menu's buttons slide in
-  await tap(page, 'Play_Button');
-  await waitFor(page, 'scene', (v) => v === '5');
-  await sleep(800);
-  await tap(page, 'Dressup_Button');
-  await waitFor(page, 'scene', (v) => v === '3', 30);
-  await sleep(1500);
-  if (await read(page, 'active GotIt_Button') === 'true') await tap(page, 'GotIt_Button');
-  await sleep(500);
+  await menuToStudio(page);
   await tap(page, 'Next_Button');
   await waitFor(page, 'scene', (v) => v === '4', 30);
   const coins = Number(await waitFor(page, 'pref Coins', (v) => Number(v) > 0, 40));
@@ -272,14 +277,7 @@ await test('photo: the studio\'s photo is offered as a download', async (browser
   await tap(page, 'Accept_Button');
   await waitFor(page, 'scene', (v) => v === '1', 30);
   await sleep(1500);
-  await tap(page, 'Play_Button');
-  await waitFor(page, 'scene', (v) => v === '5');
-  await sleep(800);
-  await tap(page, 'Dressup_Button');
-  await waitFor(page, 'scene', (v) => v === '3', 30);
-  await sleep(1500);
-  if (await read(page, 'active GotIt_Button') === 'true') await tap(page, 'GotIt_Button');
-  await sleep(500);
+  await menuToStudio(page);
   await tap(page, 'Photo_Button');
   await page.waitForFunction(() => twirlDownloads.length > 0, {timeout: 15000});
   const d = await page.evaluate(() => twirlDownloads[0]);
