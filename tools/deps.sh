@@ -9,7 +9,7 @@ TWIRL_PACKAGES=(
   libcairo2-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libvorbis-dev libpng-dev libimagequant-dev
   libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev
-  fonts-quicksand
+  fonts-quicksand fonttools
   # a real window with a GL renderer, for the window allocation check on opengles2 (tests/alloc/on_xvfb.sh)
   xvfb libgl1-mesa-dri
 )
