@@ -1,6 +1,8 @@
-// Meshes on the CPU: each vertex is projected by the main camera and shaded
-// by looking its view-space normal up in the material's lit-sphere picture;
-// back faces are dropped and the rest drawn far to near in one geometry call.
+// Meshes on the CPU: each vertex is projected by the main camera, four at a
+// time, and shaded by looking its view-space normal up in the material's
+// lit-sphere picture; back faces are dropped, hearts and stars go far to near,
+// and the rest is one geometry call. A body whose drawing would come out the
+// same as last frame's (a squishy at rest) is not projected again.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -210,6 +212,8 @@ void Renderer::project(MeshLook& look, const Mesh& mesh, const Material& m) {
     }
 }
 
+namespace {
+
 // Writes the triangle's corners at `out` and returns where the next one goes: past them when it
 // faces the eye. Screen y grows downwards, so a face turned to the viewer winds clockwise here (a
 // negative area), unless the object is mirrored. A corner outside the depth range makes the area
@@ -234,6 +238,8 @@ int* keep_facing(const SDL_FPoint* xy, const std::vector<std::uint32_t>& tris, c
         for (std::size_t t = 0; t + 2 < tris.size(); t += 3) out = keep_if_facing<kMirrored>(xy, &tris[t], out);
     return out;
 }
+
+}  // namespace
 
 // The faces turned to the eye, in the mesh's order or far to near.
 void Renderer::cull(MeshLook& look, const std::vector<std::uint32_t>& tris) {
