@@ -145,18 +145,27 @@ if [ -x "$frame_cost" ] && [ -x "$bench" ]; then
 fi
 # In the window: the studio's first frame after it is asked for, the slime's frame kneaded, and
 # the draw path's instructions per frame (callgrind, main thread; robust to a busy machine,
-# unlike the wall times).
+# unlike the wall times; tools/measure/draw_path_count.sh).
 window_cost=$build/bench/twirl_window_frame_cost
 studio_window="(no benchmark build)" slime_window="-" draw_rows=()
 if [ -x "$window_cost" ]; then
     studio_window=$("$window_cost" studio 5 2> /dev/null | sed -n 's/.*: \([0-9.]* ms\).*/\1/p')
     slime_window=$("$window_cost" slime 300 2> /dev/null | sed -n 's/.*, \([0-9.]* ms\) per frame/\1/p')
     if command -v valgrind > /dev/null; then
-        tools/measure/draw_path_count.sh "$build" 30 > "$work/draw" 2> /dev/null || true
-        draw_scene=$(awk '/^draw_scene/ {print $2}' "$work/draw")
-        draw_mesh=$(awk '/^draw_mesh/ {print $2}' "$work/draw")
-        draw_rows+=("| Window draw path, slime kneaded: the mesh drawing (with SDL's queueing, software renderer) | ${draw_mesh:-?} instructions per frame | ≤ 0.8 M |")
-        draw_rows+=("| Window draw path, slime kneaded: the whole scene pass | ${draw_scene:-?} instructions per frame | - |")
+        # As a phone draws (SDL's GLES2 renderer queues, the GPU draws), the glitter type too; and on
+        # SDL's software renderer, which looks for rectangles among the triangles. Mesa draws the GL
+        # frames under callgrind slowly, hence the few frames.
+        draw_row() {  # renderer, type (or ""), what the row shows
+            tools/measure/draw_path_count.sh "$build" 10 "$1" $2 > "$work/draw" 2> /dev/null || true
+            local scene mesh sdl
+            scene=$(awk '/^draw_scene/ {printf "%.2f", $2 / 1e6}' "$work/draw")
+            mesh=$(awk '/^draw_mesh/ {printf "%.2f", $2 / 1e6}' "$work/draw")
+            sdl=$(awk '/^sdl_geometry/ {printf "%.2f", $2 / 1e6}' "$work/draw")
+            draw_rows+=("| Window draw path, $3: the whole scene pass | ${scene:-?} M instructions per frame (mesh drawing ${mesh:-?} M, of which SDL's geometry calls ${sdl:-?} M) | $4 |")
+        }
+        draw_row opengles2 "" "slime kneaded, SDL's GLES2 renderer as on a phone" "≤ 0.8 M"
+        draw_row opengles2 glitter "glitter slime kneaded, GLES2 renderer" "≤ 0.8 M"
+        draw_row software "" "slime kneaded, SDL's software renderer (it searches the triangles for rectangles)" "-"
     fi
 fi
 
