@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -111,13 +112,22 @@ int main(int argc, char** argv) {
         }
         test_support::push_mouse(window.sdl_window(), SDL_MOUSEBUTTONDOWN, 454, 820);
         twirl_measured_window_frames(30);  // the dent grows, buffers reach their size
-        const auto start = std::chrono::steady_clock::now();
-        twirl_measured_window_frames(frames);
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        // One frame a call, each timed: the pacing a kneading finger sees, not only the mean.
+        std::vector<double> took;
+        took.reserve(static_cast<std::size_t>(frames));
+        for (int i = 0; i < frames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            twirl_measured_window_frames(1);
+            took.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        const double mean = std::accumulate(took.begin(), took.end(), 0.0) / frames;
+        std::sort(took.begin(), took.end());
+        const auto at = [&](double share) { return took[static_cast<std::size_t>(share * (frames - 1))]; };
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(SDL_GetRenderer(window.sdl_window()), &info);
-        std::printf("slime%s%s kneaded in the window (%s renderer): %d frames, %.2f ms per frame\n", type.empty() ? "" : " ",
-                    type.c_str(), info.name, frames, spent.count() / frames);
+        std::printf("slime%s%s kneaded in the window (%s renderer): %d frames, %.2f ms per frame "
+                    "(median %.2f, 95th percentile %.2f, slowest %.2f ms)\n",
+                    type.empty() ? "" : " ", type.c_str(), info.name, frames, mean, at(0.5), at(0.95), took.back());
         test_support::push_mouse(window.sdl_window(), SDL_MOUSEBUTTONUP, 454, 820);
         window.frame(1.0 / 60);
         if (tw::SceneManager::main().current_index() != 6) status = 1;

@@ -150,7 +150,7 @@ window_cost=$build/bench/twirl_window_frame_cost
 studio_window="(no benchmark build)" slime_window="-" draw_rows=()
 if [ -x "$window_cost" ]; then
     studio_window=$("$window_cost" studio 5 2> /dev/null | sed -n 's/.*: \([0-9.]* ms\).*/\1/p')
-    slime_window=$("$window_cost" slime 300 2> /dev/null | sed -n 's/.*, \([0-9.]* ms\) per frame/\1/p')
+    slime_window=$("$window_cost" slime 300 2> /dev/null | sed -n 's/.*, \([0-9.]* ms\) per frame (\(.*\))/\1 per frame (\2)/p')
     if command -v valgrind > /dev/null; then
         # As a phone draws (SDL's GLES2 renderer queues, the GPU draws), the glitter type too; and on
         # SDL's software renderer, which looks for rectangles among the triangles. Mesa draws the GL
@@ -206,7 +206,7 @@ table() {
     echo "| Sprite pictures alive at most ($rounds-round session) | $(mb "${texture_peak:-0}") MB | ≤ 32 MB |"
     echo "| Studio: load asked to first frame (headless) | $studio_load_ms | ≤ 50 ms |"
     echo "| Studio: load asked to first frame in the window (median of 5) | ${studio_window:-?} | ≤ 50 ms |"
-    echo "| Slime kneaded in the window (Mesa's software GL draws the pixels) | ${slime_window:-?} per frame | - |"
+    echo "| Slime kneaded in the window, wall time (Mesa's software GL draws the pixels) | ${slime_window:-?} | - |"
     printf '%s\n' "${frame_rows[@]}"
     ((${#draw_rows[@]})) && printf '%s\n' "${draw_rows[@]}"
     ((${#body_rows[@]})) && printf '%s\n' "${body_rows[@]}"
