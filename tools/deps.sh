@@ -10,6 +10,8 @@ TWIRL_PACKAGES=(
   libvorbis-dev libpng-dev libimagequant-dev
   libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev
   fonts-quicksand fonttools
+  # a real window with a GL renderer, for the window allocation check on opengles2 (tests/alloc/on_xvfb.sh)
+  xvfb libgl1-mesa-dri
 )
 
 missing=()

@@ -145,35 +145,47 @@ if [ -x "$frame_cost" ] && [ -x "$bench" ]; then
 fi
 # In the window: the studio's first frame after it is asked for, the slime's frame kneaded, and
 # the draw path's instructions per frame (callgrind, main thread; robust to a busy machine,
-# unlike the wall times).
+# unlike the wall times; tools/measure/draw_path_count.sh).
 window_cost=$build/bench/twirl_window_frame_cost
 studio_window="(no benchmark build)" slime_window="-" draw_rows=()
 if [ -x "$window_cost" ]; then
     studio_window=$("$window_cost" studio 5 2> /dev/null | sed -n 's/.*: \([0-9.]* ms\).*/\1/p')
-    slime_window=$("$window_cost" slime 300 2> /dev/null | sed -n 's/.*, \([0-9.]* ms\) per frame/\1/p')
+    slime_window=$("$window_cost" slime 300 2> /dev/null | sed -n 's/.*, \([0-9.]* ms\) per frame (\(.*\))/\1 per frame (\2)/p')
     if command -v valgrind > /dev/null; then
-        tools/measure/draw_path_count.sh "$build" 30 > "$work/draw" 2> /dev/null || true
-        draw_scene=$(awk '/^draw_scene/ {print $2}' "$work/draw")
-        draw_mesh=$(awk '/^draw_mesh/ {print $2}' "$work/draw")
-        draw_rows+=("| Window draw path, slime kneaded: the mesh drawing (with SDL's queueing, software renderer) | ${draw_mesh:-?} instructions per frame | ≤ 0.8 M |")
-        draw_rows+=("| Window draw path, slime kneaded: the whole scene pass | ${draw_scene:-?} instructions per frame | - |")
+        # As a phone draws (SDL's GLES2 renderer queues, the GPU draws), the glitter type too; and on
+        # SDL's software renderer, which looks for rectangles among the triangles. Mesa draws the GL
+        # frames under callgrind slowly, hence the few frames.
+        draw_row() {  # renderer, type (or ""), what the row shows
+            tools/measure/draw_path_count.sh "$build" 10 "$1" $2 > "$work/draw" 2> /dev/null || true
+            local scene mesh sdl
+            scene=$(awk '/^draw_scene/ {printf "%.2f", $2 / 1e6}' "$work/draw")
+            mesh=$(awk '/^draw_mesh/ {printf "%.2f", $2 / 1e6}' "$work/draw")
+            sdl=$(awk '/^sdl_geometry/ {printf "%.2f", $2 / 1e6}' "$work/draw")
+            draw_rows+=("| Window draw path, $3: the whole scene pass | ${scene:-?} M instructions per frame (mesh drawing ${mesh:-?} M, of which SDL's geometry calls ${sdl:-?} M) | $4 |")
+        }
+        draw_row opengles2 "" "slime kneaded, SDL's GLES2 renderer as on a phone" "≤ 0.8 M"
+        draw_row opengles2 glitter "glitter slime kneaded, GLES2 renderer" "≤ 0.8 M"
+        draw_row software "" "slime kneaded, SDL's software renderer (it searches the triangles for rectangles)" "-"
     fi
 fi
 
-# The soft body per vertex: one finger's frame and the pressure pass for each falloff exponent.
+# The soft body per vertex: one finger's frame on the slime and on a squishy, and the slime's
+# pressure pass for each falloff exponent.
 body_rows=()
 counter=$build/bench/count/twirl_slime_count
 arm_counter=${ARM32_BUILD:-build-arm32}/bench/count/twirl_slime_count
 if [ -x "$counter" ] && command -v valgrind > /dev/null; then
     tools/measure/body_counts.sh "$counter" > "$work/body"
-    body_rows+=("| Soft body, one finger's frame (x86) | $(awk '/^ours/ {print $2}' "$work/body") instructions per vertex | ≤ 80 |")
+    body_rows+=("| Soft body, one finger's frame on the slime as shown (geodesic, x86) | $(awk '/^ours/ {print $2}' "$work/body") instructions per vertex | ≤ 80 |")
+    body_rows+=("| Soft body, a squishy's frame (grid, x86) | $(awk '/^squishy/ {print $2}' "$work/body") instructions per vertex | - |")
     for aoe in 0 1 2 1.5; do
         body_rows+=("| Soft body, pressure pass, falloff exponent $aoe (x86) | $(awk -v w="press$aoe" '$1 == w {print $2}' "$work/body") instructions per vertex | ≤ 30 |")
     done
 fi
 if [ -x "$arm_counter" ] && command -v qemu-arm > /dev/null; then
     tools/measure/body_counts.sh "$arm_counter" qemu > "$work/arm"
-    body_rows+=("| Soft body, one finger's frame (armhf, NEON) | $(awk '/^ours/ {print $2}' "$work/arm") instructions per vertex | ≤ 120 |")
+    body_rows+=("| Soft body, one finger's frame on the slime as shown (armhf, NEON) | $(awk '/^ours/ {print $2}' "$work/arm") instructions per vertex | ≤ 120 |")
+    body_rows+=("| Soft body, a squishy's frame (grid, armhf, NEON) | $(awk '/^squishy/ {print $2}' "$work/arm") instructions per vertex | - |")
 fi
 
 texture_peak=$(sed -n 's/.*sprite textures: peak \([0-9]*\) kB.*/\1/p' "$work/session.log" | tail -n 1)
@@ -194,7 +206,7 @@ table() {
     echo "| Sprite pictures alive at most ($rounds-round session) | $(mb "${texture_peak:-0}") MB | ≤ 32 MB |"
     echo "| Studio: load asked to first frame (headless) | $studio_load_ms | ≤ 50 ms |"
     echo "| Studio: load asked to first frame in the window (median of 5) | ${studio_window:-?} | ≤ 50 ms |"
-    echo "| Slime kneaded in the window (Mesa's software GL draws the pixels) | ${slime_window:-?} per frame | - |"
+    echo "| Slime kneaded in the window, wall time (Mesa's software GL draws the pixels) | ${slime_window:-?} | - |"
     printf '%s\n' "${frame_rows[@]}"
     ((${#draw_rows[@]})) && printf '%s\n' "${draw_rows[@]}"
     ((${#body_rows[@]})) && printf '%s\n' "${body_rows[@]}"

@@ -1,9 +1,10 @@
 // The soft body's frame as the slime toy runs it, and the same frame written
-// the plain way, on one blob of a chosen size: shared by the benchmark and by
+// the plain way, on one of the toy's bodies: shared by the benchmark and by
 // the instruction counter (which also runs on the armhf build).
 #pragma once
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/mesh/mesh.h"
@@ -20,19 +21,40 @@ struct Press {
 };
 constexpr float kBounceSpeed = 150, kStiffness = 3.5f, kDt = 1.0f / 60;
 
-/// The slime's blob: 2 + rings x segments vertices (39 x 64 gives 2,498; 78 x 128 gives 9,986).
-inline tw::Mesh make_body(int rings) {
+/// The bodies measured: the slime as the toy shows it (data/scenes/slime.json: a geodesic body of
+/// detail 4, 2,562 vertices), the same body one detail finer (10,242), and a squishy's
+/// latitude-longitude grid (16 rings of 32, 514 vertices), which keeps the grid's own normals.
+enum class Shape { Slime, SlimeFiner, Squishy };
+
+/// "slime", "finer" or "squishy"; false for any other name.
+inline bool shape_named(const std::string& name, Shape& out) {
+    if (name == "slime") return out = Shape::Slime, true;
+    if (name == "finer") return out = Shape::SlimeFiner, true;
+    if (name == "squishy") return out = Shape::Squishy, true;
+    return false;
+}
+
+inline tw::BlobShape blob_shape(Shape s) {
     tw::BlobShape shape;
-    shape.rings = rings;
-    shape.segments = rings * 64 / 39;
+    if (s == Shape::Squishy) {
+        shape.rings = 16;
+        shape.segments = 32;
+        shape.size = {0.52f, 0.52f, 0.42f};
+        shape.underside = 0.45f;
+        return shape;
+    }
+    shape.geodesic = true;
+    shape.detail = s == Shape::Slime ? 4 : 5;
     shape.size = {1.85f, 1.85f, 0.95f};
     shape.underside = 0.25f;
-    return tw::make_blob(shape);
+    shape.puff = 0.6f;
+    return shape;
 }
 
 struct Body {
-    explicit Body(int rings)
-        : mesh(make_body(rings)), reference(mesh), rest(mesh.positions()), current(rest), velocity(rest.size()) {
+    explicit Body(Shape s)
+        : shape(blob_shape(s)), mesh(tw::make_blob(shape)), reference(mesh), rest(mesh.positions()), current(rest),
+          velocity(rest.size()) {
         object.set_euler({-38, 0, 0});
         object.set_position({-0.45f, 1.05f, 0});
     }
@@ -41,9 +63,11 @@ struct Body {
     /// A finger kneading in a circle over the top of the dome, frame after frame.
     tw::Vec3 finger(int frame) const {
         const float t = static_cast<float>(frame) * kDt * 3;
-        return object.to_world({0.6f * std::cos(t), 0.6f * std::sin(t), 0.9f});
+        const float across = 0.6f / 1.85f * shape.size.x, up = 0.9f / 0.95f * shape.size.z;
+        return object.to_world({across * std::cos(t), across * std::sin(t), up});
     }
 
+    tw::BlobShape shape;
     tw::Mesh mesh;
     slime::JellyReference reference;
     tw::GameObject object{"Body"};

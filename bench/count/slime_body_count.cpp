@@ -1,7 +1,7 @@
 // Runs a number of soft-body frames and nothing else, so that an instruction
 // counter (callgrind here, qemu on the armhf build) can tell the cost of one
 // frame per vertex: the difference between two runs of different lengths.
-//   twirl_slime_count ours|reference|press0|press1|press2|press1.5 RINGS FRAMES
+//   twirl_slime_count ours|reference|press0|press1|press2|press1.5 slime|finer|squishy FRAMES
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,13 +9,14 @@
 #include "body_frame.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s ours|reference|pressAOE RINGS FRAMES\n", argv[0]);
+    slime_bench::Shape shape{};
+    if (argc != 4 || !slime_bench::shape_named(argv[2], shape)) {
+        std::fprintf(stderr, "usage: %s ours|reference|pressAOE slime|finer|squishy FRAMES\n", argv[0]);
         return 2;
     }
     const std::string what = argv[1];
-    const int rings = std::atoi(argv[2]), frames = std::atoi(argv[3]);
-    slime_bench::Body body(rings);
+    const int frames = std::atoi(argv[3]);
+    slime_bench::Body body(shape);
     slime_bench::Press press;
     const bool press_alone = what.rfind("press", 0) == 0;
     if (press_alone) press.aoe = std::strtof(what.c_str() + 5, nullptr);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../core/float4.h"
+#include "mesh_lanes.h"
 
 namespace tw {
 
@@ -17,9 +18,27 @@ Mesh::Mesh(std::vector<Vec3> positions, std::vector<Vec2> uvs, std::vector<std::
     if (grid && grid->rings > 0 && grid->segments > 2) {
         grid_ = *grid;
         face_scratch_.resize(static_cast<std::size_t>(2 * (grid_.rings - 1) * grid_.segments + 2 * grid_.segments));
-        // Rings whose columns come in fours take the four-at-a-time path: nine padded rows of
-        // x, y and z (two rings, a pole's fan, and the quads' sums of two rings of quads).
-        if (kFloat4InRegisters && grid_.segments % 4 == 0 && grid_.rings >= 2) row_scratch_.resize(static_cast<std::size_t>(9 * 3 * (grid_.segments + 4)));
+        // Rings whose columns come in fours take the four-at-a-time path: three padded rings of
+        // x, y and z.
+        if (kFloat4InRegisters && grid_.segments % 4 == 0 && grid_.rings >= 2)
+            row_scratch_.resize(static_cast<std::size_t>(3 * 3 * (grid_.segments + 2)));
+    }
+    recalculate_bounds();
+    recalculate_normals();
+}
+
+Mesh::Mesh(std::vector<Vec3> positions, std::vector<Vec2> uvs, std::vector<std::uint32_t> triangles,
+           const MeshLattice& lattice)
+    : positions_(std::move(positions)), uvs_(std::move(uvs)), triangles_(std::move(triangles)) {
+    uvs_.resize(positions_.size());
+    normals_.resize(positions_.size());
+    tangents_.resize(positions_.size());
+    bitangent_scratch_.resize(positions_.size());
+    halo_ = LatticeHalo::build(lattice, positions_.size(), triangles_);
+    if (halo_.n > 0) {
+        lattice_ = lattice;
+        const auto w = static_cast<std::size_t>(lattice.n + 2);
+        diamond_scratch_.resize(3 * w * w);
     }
     recalculate_bounds();
     recalculate_normals();
@@ -32,6 +51,7 @@ void Mesh::copy_positions(std::vector<Vec3>& out) const {
 
 bool Mesh::set_positions(std::span<const Vec3> positions) {
     if (positions.size() != positions_.size()) return false;
+    ray_groups_.built = false;
     // A plain four-float copy: the vertex arrays are small enough that a library call's set-up shows.
     const float* from = &positions.data()->x;
     float* to = &positions_.data()->x;
@@ -88,6 +108,13 @@ void normalize_all(std::vector<Vec3>& normals) {
 }  // namespace
 
 void Mesh::recalculate_normals() {
+    if (lattice_.n > 0) {
+        if (kFloat4InRegisters && lattice_.n % 4 == 0)
+            lattice_normals_four_at_a_time();
+        else
+            lattice_normals();
+        return lone_normals();
+    }
     if (!row_scratch_.empty()) return grid_normals_four_at_a_time();
     if (grid_.rings > 0)
         grid_normals();
@@ -97,130 +124,95 @@ void Mesh::recalculate_normals() {
 }
 
 namespace {
-// One ring (or a row of faces) as three padded rows of floats, x, y and z: column m sits at
-// m + 1, with column S - 1 copied in front and column 0 behind, so that the neighbours m - 1
-// and m + 1 of any block of four columns are plain loads across the seam.
-struct Rows {
+using lanes::cross4;
+using lanes::Float4x3;
+
+// One ring as three padded rows of x, y and z: column m sits at m + 1, with column S - 1 copied
+// in front and column 0 behind, so that the neighbours m - 1 and m + 1 of any block of four
+// columns are plain loads across the seam.
+struct Ring {
     float* c[3];
-    void wrap(int S) {
-        for (float* r : c) {
-            r[0] = r[S];
-            r[S + 1] = r[1];
-        }
-    }
-    Float4 at(int axis, int m) const { return load4(c[axis] + m + 1); }
-    void put(int axis, int m, Float4 v) { store4(c[axis] + m + 1, v); }
+    Float4x3 at(int m) const { return {load4(c[0] + m + 1), load4(c[1] + m + 1), load4(c[2] + m + 1)}; }
 };
 
-struct Float4x3 {
-    Float4 x, y, z;
-    friend Float4x3 operator-(const Float4x3& a, const Float4x3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-    friend Float4x3 operator+(const Float4x3& a, const Float4x3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-};
-inline Float4x3 cross4(const Float4x3& a, const Float4x3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline Float4x3 get(const Rows& r, int m) { return {r.at(0, m), r.at(1, m), r.at(2, m)}; }
-inline void put(Rows& r, int m, const Float4x3& v) {
-    r.put(0, m, v.x);
-    r.put(1, m, v.y);
-    r.put(2, m, v.z);
-}
-
-// Four vertices at a time: x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3 into rows of x, y and z.
-void load_ring(const Vec3* ring, int S, Rows& out) {
-    const float* f = &ring->x;
-    for (int m = 0; m < S; m += 4, f += 12) {
-        const Float4 a = load4(f), b = load4(f + 4), c = load4(f + 8);
-        const Float4 ab_x = __builtin_shufflevector(a, b, 0, 3, 6, 6), ab_y = __builtin_shufflevector(a, b, 1, 4, 7, 7);
-        const Float4 ab_z = __builtin_shufflevector(a, b, 2, 5, 5, 5);
-        out.put(0, m, __builtin_shufflevector(ab_x, c, 0, 1, 2, 5));
-        out.put(1, m, __builtin_shufflevector(ab_y, c, 0, 1, 2, 6));
-        out.put(2, m, __builtin_shufflevector(ab_z, c, 0, 1, 4, 7));
+void wrap(const Ring& r, int S) {
+    for (float* row : r.c) {
+        row[0] = row[S];
+        row[S + 1] = row[1];
     }
-    out.wrap(S);
 }
 
-// Writes four unit normals (x, y, z lanes) back as four Vec3s; a zero sum stays zero.
-void store_normalized(Vec3* out, const Float4x3& n) {
-    const Float4 inv = inverse_length4(n.x * n.x + n.y * n.y + n.z * n.z);
-    const Float4 x = n.x * inv, y = n.y * inv, z = n.z * inv;
-    const Float4 xy_lo = __builtin_shufflevector(x, y, 0, 4, 1, 5);  // x0 y0 x1 y1
-    const Float4 xy_hi = __builtin_shufflevector(x, y, 2, 6, 3, 7);  // x2 y2 x3 y3
-    const Float4 yz1 = __builtin_shufflevector(xy_lo, z, 3, 5, 3, 5);  // y1 z1 ..
-    float* f = &out->x;
-    store4(f, __builtin_shufflevector(xy_lo, z, 0, 1, 4, 2));      // x0 y0 z0 x1
-    store4(f + 4, __builtin_shufflevector(yz1, xy_hi, 0, 1, 4, 5));  // y1 z1 x2 y2
-    store4(f + 8, __builtin_shufflevector(z, xy_hi, 2, 6, 7, 3));    // z2 x3 y3 z3
+void put_ring(const Ring& r, const Vec3* ring, int S) {
+    for (int m = 0; m < S; m += 4) {
+        const Float4x3 v = lanes::load_xyz(ring + m);
+        store4(r.c[0] + m + 1, v.x);
+        store4(r.c[1] + m + 1, v.y);
+        store4(r.c[2] + m + 1, v.z);
+    }
+    wrap(r, S);
+}
+
+void put_point(const Ring& r, Vec3 p, int S) {
+    std::fill(r.c[0], r.c[0] + S + 2, p.x);
+    std::fill(r.c[1], r.c[1] + S + 2, p.y);
+    std::fill(r.c[2], r.c[2] + S + 2, p.z);
+}
+
+void copy_ring(const Ring& to, const Ring& from, int S) {
+    for (int a = 0; a < 3; ++a) std::copy(from.c[a], from.c[a] + S + 2, to.c[a]);
+}
+
+// A pole's fan of triangles round its ring, summed: (pole, v(m), v(m + 1)) at the top,
+// (v(m), pole, v(m + 1)) at the bottom.
+Vec3 fan_sum(const Ring& ring, Vec3 pole, bool top, int S) {
+    const Float4x3 P{splat4(pole.x), splat4(pole.y), splat4(pole.z)};
+    Float4x3 sum{splat4(0), splat4(0), splat4(0)};
+    for (int m = 0; m < S; m += 4) {
+        const Float4x3 v = ring.at(m), next = ring.at(m + 1);
+        sum = sum + (top ? cross4(v - P, next - P) : cross4(P - v, next - v));
+    }
+    return {sum.x[0] + sum.x[1] + sum.x[2] + sum.x[3], sum.y[0] + sum.y[1] + sum.y[2] + sum.y[3],
+            sum.z[0] + sum.z[1] + sum.z[2] + sum.z[3]};
 }
 }  // namespace
 
-// The same sums as grid_normals, four columns at a time on rows of x, y and z. A quad's two
-// triangles (a, d, c) and (a, c, b) together give (c - a) x (b - d), so each quad costs two cross
-// products, and each vertex adds four terms: the quad above-left whole, the (a, d, c) triangle of
-// the quad above, the quad below whole and the (a, c, b) triangle of the quad below-left.
+// The lattice's stencil (mesh_lattice.cpp) on the grid, four columns at a time: column m of ring
+// k is (i, j) = (m, k), and its ring of neighbours is the lattice's, run the other way round seen
+// from outside. The ring above the first is the top pole repeated (a fan's triangles and one of no
+// area), or the first ring again where there is no pole (triangles of no area); the same below.
 void Mesh::grid_normals_four_at_a_time() {
-    const int R = grid_.rings, S = grid_.segments, W = S + 4;
+    const int R = grid_.rings, S = grid_.segments, W = S + 2;
     const int base = grid_.top_pole ? 1 : 0;
     float* s = row_scratch_.data();
-    auto rows = [&](int k) {
-        float* r = s + static_cast<std::size_t>(3 * k * W);
-        return Rows{{r, r + W, r + 2 * W}};
+    // Rings k - 1, k and k + 1 take turns in three slots.
+    auto slot = [&](int k) {
+        float* r = s + static_cast<std::size_t>(3 * W * ((k + 1) % 3));
+        return Ring{{r, r + W, r + 2 * W}};
     };
-    Rows ring_a = rows(0), ring_b = rows(1), fan = rows(2);
-    Rows qd[2] = {rows(3), rows(4)}, f1[2] = {rows(5), rows(6)}, f2[2] = {rows(7), rows(8)};
     const Vec3* p = positions_.data();
-    const Vec3 top = p[0], bottom = p[positions_.size() - 1];
-    Vec3 pole_sum{};
-    load_ring(p + base, S, ring_a);
-    auto fan_row = [&](const Rows& ring, Vec3 pole, bool is_top) {
-        const Float4x3 P{splat4(pole.x), splat4(pole.y), splat4(pole.z)};
-        for (int m = 0; m < S; m += 4) {
-            const Float4x3 v = get(ring, m), vn = get(ring, m + 1);
-            put(fan, m, is_top ? cross4(v - P, vn - P) : cross4(P - v, vn - v));
-        }
-        fan.wrap(S);
-        pole_sum = {};
-        for (int m = 0; m < S; ++m) pole_sum = pole_sum + Vec3{fan.c[0][m + 1], fan.c[1][m + 1], fan.c[2][m + 1]};
-    };
+    auto ring = [&](int k) { return p + base + k * S; };
+    put_ring(slot(0), ring(0), S);
+    if (grid_.top_pole)
+        put_point(slot(-1), p[0], S);
+    else
+        copy_ring(slot(-1), slot(0), S);
     for (int k = 0; k < R; ++k) {
-        const int now = k & 1, before = now ^ 1;
-        if (k + 1 < R) {
-            load_ring(p + base + (k + 1) * S, S, ring_b);
-            for (int m = 0; m < S; m += 4) {
-                const Float4x3 a = get(ring_a, m), b = get(ring_a, m + 1), d = get(ring_b, m), c = get(ring_b, m + 1);
-                const Float4x3 e1 = c - a, quad = cross4(e1, b - d), adc = cross4(d - a, e1);
-                put(qd[now], m, quad);
-                put(f1[now], m, adc);
-                put(f2[now], m, quad - adc);
-            }
-            qd[now].wrap(S);
-            f1[now].wrap(S);
-            f2[now].wrap(S);
-        }
-        const bool top_fan = k == 0 && grid_.top_pole, bottom_fan = k == R - 1 && grid_.bottom_pole;
-        if (top_fan) {
-            fan_row(ring_a, top, true);
-            normals_[0] = pole_sum;
-        }
-        if (bottom_fan) {
-            fan_row(ring_a, bottom, false);
-            normals_.back() = pole_sum;
-        }
+        if (k + 1 < R)
+            put_ring(slot(k + 1), ring(k + 1), S);
+        else if (grid_.bottom_pole)
+            put_point(slot(R), positions_.back(), S);
+        else
+            copy_ring(slot(R), slot(R - 1), S);
+        const Ring up = slot(k - 1), at = slot(k), down = slot(k + 1);
         Vec3* out = normals_.data() + base + k * S;
         for (int m = 0; m < S; m += 4) {
-            const Float4x3 zero{splat4(0), splat4(0), splat4(0)};
-            Float4x3 n = zero;
-            if (k > 0) n = get(qd[before], m - 1) + get(f1[before], m);
-            if (top_fan) n = get(fan, m) + get(fan, m - 1);
-            if (k + 1 < R) n = n + get(qd[now], m) + get(f2[now], m - 1);
-            if (bottom_fan) n = n + get(fan, m) + get(fan, m - 1);
-            store_normalized(out + m, n);
+            const Float4x3 p0 = at.at(m + 1), p1 = down.at(m + 1), p2 = down.at(m), p3 = at.at(m - 1),
+                           p4 = up.at(m - 1), p5 = up.at(m);
+            lanes::store_normalized(out + m, cross4(p3 - p1, p2 - p0) + cross4(p0 - p4, p5 - p3));
         }
-        std::swap(ring_a, ring_b);
+        if (k == 0 && grid_.top_pole) normals_[0] = normalized(fan_sum(at, p[0], true, S));
+        if (k == R - 1 && grid_.bottom_pole) normals_.back() = normalized(fan_sum(at, positions_.back(), false, S));
     }
-    if (grid_.top_pole) normals_[0] = normalized(normals_[0]);
-    if (grid_.bottom_pole) normals_.back() = normalized(normals_.back());
 }
 
 void Mesh::scatter_normals() {

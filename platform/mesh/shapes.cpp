@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <numbers>
 #include <utility>
 
@@ -118,7 +117,8 @@ private:
     std::array<float, kSteps + 1> length_{};
 };
 
-// A unit icosahedron turned so that the middle of a face, not a vertex, points up (+z).
+// A unit icosahedron turned so that the middle of a face, not a vertex, points up (+z); every face
+// winds counter-clockwise seen from outside.
 void icosahedron(std::vector<Vec3>& points, std::vector<std::uint32_t>& tris) {
     const float g = (1 + std::sqrt(5.0f)) / 2;
     const Vec3 corners[12] = {{-1, g, 0}, {1, g, 0}, {-1, -g, 0}, {1, -g, 0}, {0, -1, g}, {0, 1, g},
@@ -132,35 +132,107 @@ void icosahedron(std::vector<Vec3>& points, std::vector<std::uint32_t>& tris) {
         const Vec3 n = normalized(c);
         points.push_back({dot(n, side), dot(n, front), dot(n, up)});
     }
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+        const Vec3 a = points[tris[t]], b = points[tris[t + 1]], c = points[tris[t + 2]];
+        if (dot(cross(b - a, c - a), a + b + c) < 0) std::swap(tris[t + 1], tris[t + 2]);
+    }
 }
 
-// Splits every triangle in four at its edges' midpoints, pushed out onto the unit sphere.
-void subdivide(std::vector<Vec3>& points, std::vector<std::uint32_t>& tris) {
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
-    auto middle = [&](std::uint32_t a, std::uint32_t b) {
-        const auto key = std::minmax(a, b);
-        auto it = middles.find(key);
-        if (it != middles.end()) return it->second;
-        points.push_back(normalized(points[a] + points[b]));
-        const auto index = static_cast<std::uint32_t>(points.size() - 1);
-        middles.emplace(key, index);
-        return index;
+// The icosahedron as ten diamonds, each two faces that share an edge, and two lone corners.
+// Corner 0 and its opposite are the lone ones; around corner 0 lie u_0 .. u_4 counter-clockwise
+// and below them l_0 .. l_4. Upper diamond k has the corners a = u_k, b = l_k, c = corner 0,
+// d = u_k+1, lower diamond k has a = l_k, b = the opposite corner, c = u_k+1, d = l_k+1: each
+// is faces (a, b, d) and (a, d, c), and owns its corner a and its edges a b and a c.
+struct Diamond {
+    std::uint32_t a, b, c, d;
+};
+
+struct Icosahedron {
+    std::vector<Vec3> points;
+    std::array<Diamond, MeshLattice::kDiamonds> diamonds{};
+    std::uint32_t top = 0, bottom = 0;
+};
+
+Icosahedron diamonds_of_icosahedron() {
+    Icosahedron ico;
+    std::vector<std::uint32_t> tris;
+    icosahedron(ico.points, tris);
+    // The third corner of the face that holds the directed edge a -> b.
+    auto third = [&](std::uint32_t a, std::uint32_t b) {
+        for (std::size_t t = 0; t + 2 < tris.size(); t += 3)
+            for (int k = 0; k < 3; ++k)
+                if (tris[t + k] == a && tris[t + (k + 1) % 3] == b) return tris[t + (k + 2) % 3];
+        return a;
     };
-    std::vector<std::uint32_t> out;
-    out.reserve(tris.size() * 4);
-    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-        const std::uint32_t a = tris[t], b = tris[t + 1], c = tris[t + 2];
-        const std::uint32_t ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
-        out.insert(out.end(), {a, ab, ca, b, bc, ab, c, ca, bc, ab, bc, ca});
+    std::uint32_t u[5], l[5];
+    u[0] = tris[1] == 0 ? tris[2] : tris[1];  // a neighbour of corner 0 (tris[0] is 0)
+    for (int k = 1; k < 5; ++k) u[k] = third(0, u[k - 1]);
+    for (int k = 0; k < 5; ++k) l[k] = third(u[(k + 1) % 5], u[k]);
+    ico.top = 0;
+    ico.bottom = third(l[1], l[0]);
+    for (int k = 0; k < 5; ++k) {
+        ico.diamonds[static_cast<std::size_t>(k)] = {u[k], l[k], 0, u[(k + 1) % 5]};
+        ico.diamonds[static_cast<std::size_t>(5 + k)] = {l[k], ico.bottom, u[(k + 1) % 5], l[(k + 1) % 5]};
     }
-    tris = std::move(out);
+    return ico;
+}
+
+// The unit sphere's points of one diamond split n times along each side, (n + 1) x (n + 1) with its
+// far edges: every new point is the middle of an edge of the coarser split pushed out onto the
+// sphere, as splitting every triangle in four again and again places them. A point on an edge
+// depends only on that edge's ends, so two diamonds find their shared edge's points alike.
+std::vector<Vec3> split_diamond(const Icosahedron& ico, const Diamond& dm, int n) {
+    const int w = n + 1;
+    std::vector<Vec3> p(static_cast<std::size_t>(w * w));
+    auto at = [&](int i, int j) -> Vec3& { return p[static_cast<std::size_t>(j * w + i)]; };
+    at(0, 0) = ico.points[dm.a];
+    at(n, 0) = ico.points[dm.b];
+    at(0, n) = ico.points[dm.c];
+    at(n, n) = ico.points[dm.d];
+    for (int h = n; h > 1; h /= 2) {
+        const int s = h / 2;
+        for (int j = 0; j <= n; j += s)
+            for (int i = 0; i <= n; i += s) {
+                const bool odd_i = i % h != 0, odd_j = j % h != 0;
+                if (!odd_i && !odd_j) continue;
+                // Along a row, along a column, or along the diagonal the cells are split on.
+                const int di = odd_i ? s : 0, dj = odd_j ? s : 0;
+                at(i, j) = normalized(at(i - di, j - dj) + at(i + di, j + dj));
+            }
+    }
+    return p;
+}
+
+// Where vertex (i, j) of diamond k is kept, for i and j in 0..n: a diamond keeps the vertices with
+// i and j below n; its far corners and edges belong to the diamonds around it, or are lone.
+std::uint32_t lattice_index(int k, int i, int j, int n) {
+    const int upper = k < 5, next = (k % 5 + 1) % 5;
+    auto own = [n](int diamond, int x, int y) { return static_cast<std::uint32_t>((diamond * n + y) * n + x); };
+    const auto lone = static_cast<std::uint32_t>(MeshLattice::kDiamonds * n * n);
+    if (i < n && j < n) return own(k, i, j);
+    if (i == n && j == n) return own(upper ? next : 5 + next, 0, 0);         // d
+    if (j == n && i == 0) return upper ? lone : own(next, 0, 0);             // c
+    if (j == n) return upper ? own(next, 0, n - i) : own(next, i, 0);        // edge c d
+    if (j == 0) return upper ? own(5 + k % 5, 0, 0) : lone + 1;              // b
+    return upper ? own(5 + k % 5, 0, j) : own(5 + next, n - j, 0);          // edge b d
 }
 
 Mesh make_geodesic_blob(const BlobShape& s) {
-    std::vector<Vec3> sphere;
+    const int n = 1 << std::clamp(s.detail, 1, 6);
+    const Icosahedron ico = diamonds_of_icosahedron();
+    std::vector<Vec3> sphere(static_cast<std::size_t>(MeshLattice::kDiamonds * n * n + MeshLattice::kLone));
     std::vector<std::uint32_t> tris;
-    icosahedron(sphere, tris);
-    for (int k = 0; k < std::clamp(s.detail, 1, 6); ++k) subdivide(sphere, tris);
+    tris.reserve(static_cast<std::size_t>(MeshLattice::kDiamonds * 6 * n * n));
+    for (int k = 0; k < MeshLattice::kDiamonds; ++k) {
+        const std::vector<Vec3> split = split_diamond(ico, ico.diamonds[static_cast<std::size_t>(k)], n);
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) sphere[lattice_index(k, i, j, n)] = split[static_cast<std::size_t>(j * (n + 1) + i)];
+        auto v = [&](int i, int j) { return lattice_index(k, i, j, n); };
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) tris.insert(tris.end(), {v(i, j), v(i + 1, j), v(i + 1, j + 1), v(i, j), v(i + 1, j + 1), v(i, j + 1)});
+    }
+    sphere[sphere.size() - 2] = ico.points[ico.top];
+    sphere.back() = ico.points[ico.bottom];
     const EvenAngles even(s);
     std::vector<Vec3> positions;
     std::vector<Vec2> uvs;
@@ -171,12 +243,7 @@ Mesh make_geodesic_blob(const BlobShape& s) {
         positions.push_back(surface_point(s, even(phi), t));
         uvs.push_back({t / (2 * kPi) + (t < 0 ? 1.0f : 0.0f), phi / kPi});
     }
-    // Every face winds counter-clockwise seen from outside, as the grid's do.
-    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-        const Vec3 a = sphere[tris[t]], b = sphere[tris[t + 1]], c = sphere[tris[t + 2]];
-        if (dot(cross(b - a, c - a), a + b + c) < 0) std::swap(tris[t + 1], tris[t + 2]);
-    }
-    return Mesh(std::move(positions), std::move(uvs), std::move(tris));
+    return Mesh(std::move(positions), std::move(uvs), std::move(tris), MeshLattice{n});
 }
 
 }  // namespace

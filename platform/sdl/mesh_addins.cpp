@@ -67,11 +67,12 @@ void Renderer::draw_beads(const MeshRenderer& r) {
     for (const Beads& set : r.material.beads) {
         if (set.share <= 0) continue;
         const float radius = 0.5f * set.size * scale;
-        for (std::size_t i = 0; i < mesh_view_normals_.size(); ++i) {
-            const Vec3 nv = mesh_view_normals_[i];
+        for (std::size_t i = 0; i < shown_.count; ++i) {
+            if (!shown_.visible(i)) continue;
+            const Vec3 nv = shown_.normal(i);
             if (nv.z < kFacingAtLeast || !carries(set.share, set.seed, i)) continue;
             // Half of it stands out of the surface, along the normal as the viewer sees it.
-            const SDL_FPoint p = mesh_vertices_[i].position;
+            const SDL_FPoint p = shown_.xy[i];
             add_bead({p.x + nv.x * radius * 0.5f, p.y - nv.y * radius * 0.5f}, radius, bead_color(set, i), set.shine);
         }
     }
@@ -114,8 +115,9 @@ void Renderer::draw_charms(const MeshRenderer& r) {
     for (const Charms& set : r.material.charms) {
         if (set.share <= 0) continue;
         const bool heart = set.shape == "heart";
-        for (std::size_t i = 0; i < mesh_view_normals_.size(); ++i) {
-            const Vec3 nv = mesh_view_normals_[i];
+        for (std::size_t i = 0; i < shown_.count; ++i) {
+            if (!shown_.visible(i)) continue;
+            const Vec3 nv = shown_.normal(i);
             if (nv.z < kFacingAtLeast || !carries(set.share, set.seed + 7, i)) continue;
             const auto id = static_cast<std::uint32_t>(i);
             const Vec3 tilt{steady_hash01(id * 5 + 1) - 0.5f, steady_hash01(id * 5 + 2) - 0.5f, 0};
@@ -124,7 +126,7 @@ void Renderer::draw_charms(const MeshRenderer& r) {
             const float glint = std::pow(std::max(0.0f, dot(reflected, light)), 12.0f);
             // Facing the viewer it shows whole; a glint brightens it towards white.
             const Color shown = mix(set.color, {1, 1, 1, 1}, 0.7f * glint);
-            add_charm(mesh_vertices_[i].position, set.size * scale * (0.7f + 0.3f * nv.z), heart, to_sdl(shown));
+            add_charm(shown_.xy[i], set.size * scale * (0.7f + 0.3f * nv.z), heart, to_sdl(shown));
         }
     }
     if (shape_indices_.empty() || !white_texel()) return;

@@ -31,6 +31,7 @@ class Text;
 class ParticleEmitter;
 class MeshRenderer;
 class Mesh;
+struct Material;
 }  // namespace tw
 
 namespace tw::sdl {
@@ -38,6 +39,20 @@ namespace tw::sdl {
 enum class Align { Left, Center, Right };
 
 class FontBook;
+
+/// Where a body's local space lands on the canvas in this frame: rows that give a local point's
+/// right, up and depth coordinates (the eye as origin) and rows that turn a local normal into
+/// view space (mesh_drawing.cpp works it out once per body and frame).
+struct MeshPlacement {
+    Vec3 right, up, depth;
+    float right0 = 0, up0 = 0, depth0 = 0;
+    Vec3 n_right, n_up, n_depth;
+    float scale = 192;  ///< canvas pixels per unit (ortho) or per unit at unit depth (perspective)
+    float near = 0, far = 0;
+    bool perspective = false;
+    bool mirrored = false;  ///< the object's axes are left-handed: faces turned to the eye wind the other way
+    bool operator==(const MeshPlacement&) const = default;
+};
 
 class Renderer {
 public:
@@ -103,14 +118,11 @@ private:
     void draw_text(const Text& t);
     void draw_particles(const ParticleEmitter& e);
     void draw_mesh(const MeshRenderer& m);  // mesh_drawing.cpp
-    void draw_glitter(const MeshRenderer& m);
     void draw_beads(const MeshRenderer& m);  // mesh_addins.cpp
     void draw_charms(const MeshRenderer& m);
     void add_bead(SDL_FPoint centre, float radius, Color color, float shine);
     void add_charm(SDL_FPoint centre, float size, bool heart, SDL_Color color);
     SDL_Texture* white_texel();
-    /// The body's vertex colours for its material, kept until its type or shape changes.
-    const std::vector<SDL_Color>& mesh_colors(const MeshRenderer& r, const Mesh& mesh);
     void set_clip(const Drawable& d);
 
     /// Reads side by side the pictures this frame's sprites and images need and do not have yet.
@@ -146,19 +158,58 @@ private:
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> shape_;  // reused by fill_round
     std::vector<TextureCache::Wanted> wanted_;  // reused by load_pictures_ahead
-    // Reused by the mesh pass: projected vertices, their depths, the kept triangles far to near.
-    std::vector<SDL_Vertex> mesh_vertices_;
-    std::vector<std::uint8_t> mesh_in_depth_;  // 1 where a vertex lies between the near and far depths
-    std::vector<Vec3> mesh_view_normals_;
-    std::vector<std::pair<float, int>> mesh_order_;
-    std::vector<int> mesh_indices_;
     std::vector<int> shape_indices_;
+    /// A glinting facet of glitter: its vertex, its steady tilt and its faint speck's strength.
+    struct Glint {
+        std::uint32_t vertex = 0;
+        Vec3 tilt;
+        float speck = 0;
+    };
+    /// One body's look and its last drawing. The drawing is kept while the body's vertices, its
+    /// place on the canvas and its material stay the same (a squishy at rest is projected once).
     struct MeshLook {
         Handle<MeshRenderer> owner;
         Color color, base;
         float grain = 0;
-        std::vector<SDL_Color> colors;
+        std::vector<SDL_Color> colors;  ///< the material's colours per vertex
+        bool drawn = false;             ///< what follows is the drawing of the body as it is now
+        MeshPlacement placed;
+        float see_through = 0, alpha = 1;
+        bool far_to_near = false;
+        const std::uint32_t* triangles = nullptr;
+        std::size_t triangle_count = 0;
+        // The vertices as drawn (copies, compared next frame), padded to whole groups of four.
+        std::vector<Vec3> positions, normals;
+        std::vector<SDL_FPoint> xy;     ///< canvas points; x is NaN where the vertex is nearer than near or beyond far
+        std::vector<SDL_FPoint> uv;     ///< where the view normal looks the lit-sphere picture up
+        std::vector<float> view_normals;  ///< x, y, z of four vertices, then of the next four
+        std::vector<float> depths;
+        std::vector<SDL_Color> shown_colors;  ///< the colours with a clear body's alpha
+        std::vector<int> indices;             ///< room for every triangle; `index_count` are drawn
+        std::size_t index_count = 0;
+        std::vector<std::uint32_t> order;  ///< every triangle far to near, as sorted last (hearts, stars)
+        std::vector<float> keys;
+        float glitter = -1;  ///< the share `glints` were picked for
+        std::vector<Glint> glints;
     };
+    /// The body being drawn, for its add-ins: canvas points and view normals of its vertices.
+    struct ShownMesh {
+        const SDL_FPoint* xy = nullptr;
+        const float* view_normals = nullptr;
+        std::size_t count = 0;
+        bool visible(std::size_t i) const { return xy[i].x == xy[i].x; }  // NaN outside the depth range
+        Vec3 normal(std::size_t i) const {
+            const float* group = view_normals + (i / 4) * 12 + i % 4;
+            return {group[0], group[4], group[8]};
+        }
+    };
+    MeshLook& mesh_look(const MeshRenderer& r, const Mesh& mesh);
+    bool still_shown(MeshLook& look, const Mesh& mesh, const MeshPlacement& placed, const Material& m, bool far_to_near);
+    void project(MeshLook& look, const Mesh& mesh, const Material& m);
+    void cull(MeshLook& look, const std::vector<std::uint32_t>& triangles);
+    void order_far_to_near(MeshLook& look, const std::vector<std::uint32_t>& triangles);
+    ShownMesh shown_;
+    void draw_glitter(const MeshRenderer& m, MeshLook& look);
     std::vector<MeshLook> mesh_looks_;
     // A white texel for glitter: a glint is its colour laid over the body with the glint's
     // strength as alpha, which every renderer draws alike (the software one draws geometry

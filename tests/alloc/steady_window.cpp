@@ -1,6 +1,9 @@
 // The window's draw path allocates nothing in a steady frame either: the slime
 // toy kneaded by a finger in the game's own SDL window (dummy video driver,
-// SDL's software renderer). SDL's own allocations are counted apart and shown.
+// SDL's software renderer; or, given a renderer's name, the real window on the
+// display with that renderer, as a phone draws with `opengles2`). SDL's own
+// allocations are counted apart and shown.
+//   twirl_alloc_window_test [RENDERER]
 #include <SDL.h>
 
 #include <atomic>
@@ -49,13 +52,20 @@ const char* renderer_name(SDL_Window* w) {
 }  // namespace
 
 
-int main() {
+int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (!fs::exists(fs::path(TWIRL_RESOURCES) / "sprites.json")) {
         std::printf("the art is not baked; nothing to draw\n");
         return 0;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::string asked = argc > 1 ? argv[1] : "software";
+    if (asked == "software") {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+        setenv("SDL_RENDER_DRIVER", asked.c_str(), 1);
+        setenv("SDL_RENDER_BATCHING", "1", 1);  // naming the driver turns batching off; a phone keeps it on
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     game::register_all();
     SDL_SetMemoryFunctions(counted_malloc, counted_calloc, counted_realloc, plain_free);
@@ -71,6 +81,10 @@ int main() {
         tw::sdl::WindowForTests window(options);
         if (!window.start()) {
             std::printf("the window did not open\n");
+            return 1;
+        }
+        if (asked != renderer_name(window.sdl_window())) {
+            std::printf("asked for the %s renderer, SDL gave %s\n", asked.c_str(), renderer_name(window.sdl_window()));
             return 1;
         }
         tw::SceneManager::main().load(6);

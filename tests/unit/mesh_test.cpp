@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/mesh/mesh.h"
@@ -63,6 +64,43 @@ TEST(MeshTangents, theSeamDoesNotShowInTheTangentsAndAPoleHasNone) {
             const Vec3 p = mesh.positions()[i];
             const float r = std::hypot(p.x, p.y);
             EXPECT_GT(t[i].x * -p.y / r + t[i].y * p.x / r, 0.9999f) << i;
+        }
+    }
+}
+
+// Grid normals, four columns at a time where the rings come in fours, against the same triangles'
+// scattered sums: rough bodies, with their poles and with the pole fans cut off (open ends).
+TEST(MeshGridNormals, areTheScatteredSumsWithPolesAndWithOpenEnds) {
+    struct Case {
+        const char* outline;
+        int rings, segments;
+    };
+    for (const Case c : {Case{"circle", 16, 32}, Case{"heart", 12, 64}, Case{"star", 39, 64}, Case{"circle", 5, 6}}) {
+        tw::BlobShape shape;
+        shape.outline = c.outline;
+        shape.rings = c.rings;
+        shape.segments = c.segments;
+        const tw::Mesh blob = tw::make_blob(shape);
+        unsigned seed = 99;
+        std::vector<Vec3> rough = blob.positions();
+        for (Vec3& v : rough) {
+            seed = seed * 1664525u + 1013904223u;
+            v = v * (1 + 0.02f * static_cast<float>(seed >> 24) / 255);
+        }
+        for (bool poles : {true, false}) {
+            SCOPED_TRACE(std::string(c.outline) + (poles ? " with poles" : " with open ends"));
+            std::vector<Vec3> p = rough;
+            std::vector<std::uint32_t> t = blob.triangles();
+            if (!poles) {
+                const auto S = static_cast<std::size_t>(c.segments), last = p.size() - 1;
+                t = std::vector<std::uint32_t>(t.begin() + static_cast<std::ptrdiff_t>(3 * S), t.end() - static_cast<std::ptrdiff_t>(3 * S));
+                for (auto& i : t) i -= 1;  // the top pole goes
+                p = std::vector<Vec3>(p.begin() + 1, p.begin() + static_cast<std::ptrdiff_t>(last));
+            }
+            const tw::MeshGrid grid{c.rings, c.segments, poles, poles};
+            const tw::Mesh gridded(p, {}, t, &grid), scattered(p, {}, t);
+            for (std::size_t i = 0; i < p.size(); ++i)
+                ASSERT_LT(tw::length(gridded.normals()[i] - scattered.normals()[i]), 2e-5f) << i;
         }
     }
 }

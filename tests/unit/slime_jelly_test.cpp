@@ -311,6 +311,7 @@ TEST_P(JellyPin, everyFrameOfAScriptedRunMatchesThePlainFrameVertexForVertex) {
         jelly_->bounceSpeed = t.bounce;
         jelly_->stiffness = t.stiffness;
         const tw::Mesh& mesh = body_->get<tw::MeshFilter>()->mesh();
+        ASSERT_EQ(mesh.lattice() != nullptr, geodesic) << "the geodesic body's normals are summed on its lattice";
         slime::JellyReference reference(mesh);
         int frames_moving = 0;
         for (int frame = 0; frame < 420; ++frame) {

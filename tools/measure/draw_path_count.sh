@@ -1,22 +1,53 @@
 #!/usr/bin/env bash
 # Instructions per frame of the window's draw path with the slime kneaded (callgrind, main
-# thread, inside twirl_measured_window_frames): the whole scene pass (Renderer::draw_scene)
-# and the mesh drawing alone, each inclusive of what it calls (SDL's queueing of the
-# triangles, which expands the indices), divided by its calls. The window runs on SDL's
-# dummy driver and software renderer: a GL driver's shader compiler under callgrind would
-# take many minutes, and the pixels are the GPU's work on a phone.
-#   tools/measure/draw_path_count.sh BUILD_DIR [FRAMES]
+# thread, inside twirl_measured_window_frames): the engine's step, the whole scene pass
+# (Renderer::draw_scene), the mesh drawing alone and SDL's geometry calls within it, each
+# inclusive of what it calls, divided by the frames.
+#
+#   tools/measure/draw_path_count.sh BUILD_DIR [FRAMES] [RENDERER] [TYPE]
+#
+# RENDERER is the SDL renderer that queues the triangles:
+#   software   (default) the dummy video driver and SDL's software renderer, no display
+#              needed. SDL hands a software renderer's geometry to code that tries to
+#              read triangles as rectangles, work no phone does.
+#   opengles2  the real window on $DISPLAY (Xvfb) with SDL's GLES2 renderer, as a phone
+#              draws; `opengl` is the desktop's. SDL only queues in the scene pass; the GL
+#              driver (Mesa's llvmpipe here, slow under callgrind: keep FRAMES small) draws
+#              at present, outside the figures but inside "frame".
+# TYPE names a slime type (e.g. glitter); the first one when left out.
 set -euo pipefail
 build=$1
 frames=${2:-30}
+renderer=${3:-software}
+type=${4:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --separate-threads=yes --collect-atstart=no --toggle-collect=twirl_measured_window_frames \
-    --callgrind-out-file="$out/cg" "$build/bench/twirl_window_frame_cost" slime "$frames" > /dev/null 2>&1
+env=(SDL_AUDIODRIVER=dummy)
+case $renderer in
+    software) env+=(SDL_VIDEODRIVER=dummy) ;;
+    opengles2 | opengl)
+        [ -n "${DISPLAY:-}" ] || { echo "draw_path_count.sh: $renderer needs a display (DISPLAY)" >&2; exit 2; }
+        # Naming the driver turns SDL's batching off unless asked for; a phone's default keeps it on.
+        # One llvmpipe thread: the rasteriser's threads would only be serialised by valgrind.
+        env+=(SDL_RENDER_DRIVER="$renderer" SDL_RENDER_BATCHING=1 LP_NUM_THREADS=1) ;;
+    *) echo "draw_path_count.sh: unknown renderer $renderer" >&2; exit 2 ;;
+esac
+env "${env[@]}" valgrind --tool=callgrind --separate-threads=yes --collect-atstart=no \
+    --toggle-collect=twirl_measured_window_frames --callgrind-out-file="$out/cg" \
+    "$build/bench/twirl_window_frame_cost" slime "$frames" $type > "$out/said" 2> "$out/valgrind"
+grep -q "($renderer renderer)" "$out/said" || {
+    echo "draw_path_count.sh: asked for $renderer, got: $(cat "$out/said")" >&2
+    exit 1
+}
 main=$out/cg-01  # the main thread
 callgrind_annotate --inclusive=yes --threshold=100 "$main" 2> /dev/null > "$out/annotated"
 calls=$((frames + 30))
-row() { grep -m 1 -F "$1" "$out/annotated" | awk -v c="$calls" '{gsub(",", "", $1); printf "%.0f", $1 / c}'; }
-echo "frame $(row 'twirl_measured_window_frames')"
-echo "draw_scene $(row 'tw::sdl::Renderer::draw_scene()')"
-echo "draw_mesh $(row 'tw::sdl::Renderer::draw_mesh(')"
+total() { grep -F "$1" "$out/annotated" | awk '{gsub(",", "", $1); s += $1} END {printf "%.0f", s}'; }
+row() { echo "$1 $(awk -v s="$(total "$2")" -v c="$calls" 'BEGIN {printf "%.0f", s / c}')"; }
+row frame '???:twirl_measured_window_frames '
+row step '???:tw::sdl::Window::step(double) '
+row draw_scene '???:tw::sdl::Renderer::draw_scene() '
+row draw_mesh '???:tw::sdl::Renderer::draw_mesh('
+row draw_glitter '???:tw::sdl::Renderer::draw_glitter('
+# Called by name from our code only: SDL's own call from one to the other is internal.
+row sdl_geometry '???:SDL_RenderGeometry'

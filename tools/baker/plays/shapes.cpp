@@ -292,9 +292,11 @@ void bake_shapes(const BakeContext& ctx) {
     bake(ctx, "Plays/Toy_Rocket", 180, 180, [](cairo_t* cr) { rocket(cr, 180); }, {.ppu = 130});
     bake(ctx, "Plays/Shapes_Bg", 1060, 620, [](cairo_t* cr) { landscape(cr, 1060, 620); });
     const std::pair<const char*, double> looks[] = {{"Open", 1.0}, {"Half", 0.45}, {"Shut", 0.0}};
-    for (auto [name, open] : looks)
-        bake(ctx, std::string("Plays/Blinky_") + name, 220, 160, [open](cairo_t* cr) { blinky(cr, 220, 160, open); },
+    for (const auto& look : looks) {
+        const double open = look.second;  // a plain copy: clang 14 cannot capture a structured binding
+        bake(ctx, std::string("Plays/Blinky_") + look.first, 220, 160, [open](cairo_t* cr) { blinky(cr, 220, 160, open); },
              {.ppu = 130});
+    }
 }
 
 }  // namespace baker::plays
