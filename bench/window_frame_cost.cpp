@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "platform/app/launch.h"
 #include "platform/core/log.h"
@@ -32,6 +31,7 @@
 #include "shell/game.h"
 #include "slime/body/slime_manager.h"
 #include "tests/support/sdl_mouse.h"
+#include "tests/support/window_launch.h"
 
 namespace {
 
@@ -86,12 +86,8 @@ int main(int argc, char** argv) {
     }
     tw::Log::set_echo(false);
     game::register_all();
-    const fs::path data = fs::temp_directory_path() / ("twirl-window-cost-" + std::to_string(::getpid()));
-    tw::LaunchOptions options;
-    options.data_dir = data;
-    options.resources = TWIRL_RESOURCES;
-    options.game_data = TWIRL_GAME_DATA;
-    options.seed = 1;
+    const tw::LaunchOptions options = test_support::window_launch("twirl-window-cost");
+    const fs::path data = options.data_dir;
     int status = 0;
     {
         tw::sdl::WindowForTests window(options);

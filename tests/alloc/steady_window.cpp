@@ -14,7 +14,6 @@
 #include <new>
 #include <string>
 
-#include <unistd.h>
 
 #include "platform/api.h"
 #include "platform/app/launch.h"
@@ -24,6 +23,7 @@
 #include "slime/body/jellyfier.h"
 #include "counting_allocator.h"
 #include "tests/support/sdl_mouse.h"
+#include "tests/support/window_launch.h"
 
 namespace {
 using alloc_check::g_allocations;
@@ -70,12 +70,8 @@ int main(int argc, char** argv) {
     game::register_all();
     SDL_SetMemoryFunctions(counted_malloc, counted_calloc, counted_realloc, plain_free);
     tw::Log::set_echo(std::getenv("TWIRL_ECHO") != nullptr);
-    const fs::path data = fs::temp_directory_path() / ("twirl-alloc-window-" + std::to_string(::getpid()));
-    tw::LaunchOptions options;
-    options.data_dir = data;
-    options.resources = TWIRL_RESOURCES;
-    options.game_data = TWIRL_GAME_DATA;
-    options.seed = 1;
+    const tw::LaunchOptions options = test_support::window_launch("twirl-alloc-window");
+    const fs::path data = options.data_dir;
     int failures = 0;
     {
         tw::sdl::WindowForTests window(options);
