@@ -11,9 +11,15 @@
 #              needed. SDL hands a software renderer's geometry to code that tries to
 #              read triangles as rectangles, work no phone does.
 #   opengles2  the real window on $DISPLAY (Xvfb) with SDL's GLES2 renderer, as a phone
-#              draws; `opengl` is the desktop's. SDL only queues in the scene pass; the GL
-#              driver (Mesa's llvmpipe here, slow under callgrind: keep FRAMES small) draws
-#              at present, outside the figures but inside "frame".
+#              draws; `opengl` is the desktop's. The GL driver (Mesa's llvmpipe here, doing
+#              on the CPU what a phone's GPU does; slow under callgrind: keep FRAMES small)
+#              draws at present, and inside the scene pass where the GL mesh pass draws a
+#              mesh. The rows above count it where it runs inside them; a second run counts
+#              each scene pass alone and splits it (tools/measure/driver_share.py):
+#              scene_ours_sdl  the game's and SDL's instructions, the driver's left out
+#              scene_driver    the driver's (every call into Mesa, llvmpipe, GL dispatch)
+#              mesh_ours_sdl   draw_mesh less the driver's share (the pass's GL calls and
+#                              SDL's flush before them are the scene pass's only way in)
 # TYPE names a slime type (e.g. glitter); the first one when left out.
 set -euo pipefail
 build=$1
@@ -51,3 +57,24 @@ row draw_mesh '???:tw::sdl::Renderer::draw_mesh('
 row draw_glitter '???:tw::sdl::Renderer::draw_glitter('
 # Called by name from our code only: SDL's own call from one to the other is internal.
 row sdl_geometry '???:SDL_RenderGeometry'
+
+case $renderer in
+    opengles2 | opengl)
+        # Counts zeroed as each scene pass begins and written out as it ends: one profile per
+        # measured pass (outside the measured frames nothing is collected, those come out empty).
+        mkdir "$out/passes"
+        env "${env[@]}" valgrind --tool=callgrind --separate-threads=yes --collect-atstart=no \
+            --toggle-collect=twirl_measured_window_frames --zero-before='tw::sdl::Renderer::draw_scene()' \
+            --dump-after='tw::sdl::Renderer::draw_scene()' --callgrind-out-file="$out/passes/cg" \
+            "$build/bench/twirl_window_frame_cost" slime "$frames" $type > /dev/null 2> "$out/valgrind2"
+        scene=0 driver=0
+        for f in $(grep -l "^desc: Trigger: .*draw_scene" "$out"/passes/cg*); do
+            split=$(python3 "$(dirname "$0")/driver_share.py" "$f")
+            scene=$((scene + $(awk '$1 == "total" {print $2}' <<< "$split")))
+            driver=$((driver + $(awk '$1 == "driver" {print $2}' <<< "$split")))
+        done
+        mesh=$(total '???:tw::sdl::Renderer::draw_mesh(')
+        awk -v s="$scene" -v d="$driver" -v m="$mesh" -v c="$calls" 'BEGIN {
+            printf "scene_ours_sdl %.0f\nscene_driver %.0f\nmesh_ours_sdl %.0f\n", (s - d) / c, d / c, m / c - d / c }'
+        ;;
+esac
