@@ -14,12 +14,14 @@
 #              draws; `opengl` is the desktop's. The GL driver (Mesa's llvmpipe here, doing
 #              on the CPU what a phone's GPU does; slow under callgrind: keep FRAMES small)
 #              draws at present, and inside the scene pass where the GL mesh pass draws a
-#              mesh. The rows above count it where it runs inside them; a second run counts
-#              each scene pass alone and splits it (tools/measure/driver_share.py):
-#              scene_ours_sdl  the game's and SDL's instructions, the driver's left out
-#              scene_driver    the driver's (every call into Mesa, llvmpipe, GL dispatch)
-#              mesh_ours_sdl   draw_mesh less the driver's share (the pass's GL calls and
-#                              SDL's flush before them are the scene pass's only way in)
+#              mesh. The rows above count it where it runs inside them; a second run tells
+#              the driver's share apart (tools/measure/driver_share.py):
+#              frame_driver    the driver's in the whole frame (every call into Mesa,
+#                              llvmpipe, GL dispatch), present included
+#              scene_driver    the driver's within the scene pass
+#              scene_ours_sdl  the scene pass, the game's and SDL's instructions only
+#              mesh_ours_sdl   draw_mesh less the scene's driver share (the GL mesh pass,
+#                              with SDL's flush before it, is the scene pass's only way in)
 # TYPE names a slime type (e.g. glitter); the first one when left out.
 set -euo pipefail
 build=$1
@@ -60,21 +62,18 @@ row sdl_geometry '???:SDL_RenderGeometry'
 
 case $renderer in
     opengles2 | opengl)
-        # Counts zeroed as each scene pass begins and written out as it ends: one profile per
-        # measured pass (outside the measured frames nothing is collected, those come out empty).
-        mkdir "$out/passes"
+        # The same frames again with each function's callers in its name, so that a call into the
+        # driver made within the scene pass can be told from one made at present.
         env "${env[@]}" valgrind --tool=callgrind --separate-threads=yes --collect-atstart=no \
-            --toggle-collect=twirl_measured_window_frames --zero-before='tw::sdl::Renderer::draw_scene()' \
-            --dump-after='tw::sdl::Renderer::draw_scene()' --callgrind-out-file="$out/passes/cg" \
+            --toggle-collect=twirl_measured_window_frames --separate-callers=8 --callgrind-out-file="$out/callers" \
             "$build/bench/twirl_window_frame_cost" slime "$frames" $type > /dev/null 2> "$out/valgrind2"
-        scene=0 driver=0
-        for f in $(grep -l "^desc: Trigger: .*draw_scene" "$out"/passes/cg*); do
-            split=$(python3 "$(dirname "$0")/driver_share.py" "$f")
-            scene=$((scene + $(awk '$1 == "total" {print $2}' <<< "$split")))
-            driver=$((driver + $(awk '$1 == "driver" {print $2}' <<< "$split")))
-        done
+        split=$(python3 "$(dirname "$0")/driver_share.py" "$out/callers-01" "Renderer::draw_scene\(\)")
+        driver=$(awk '$1 == "driver" {print $2}' <<< "$split")
+        within=$(awk '$1 == "driver_within" {print $2}' <<< "$split")
+        scene=$(total '???:tw::sdl::Renderer::draw_scene() ')
         mesh=$(total '???:tw::sdl::Renderer::draw_mesh(')
-        awk -v s="$scene" -v d="$driver" -v m="$mesh" -v c="$calls" 'BEGIN {
-            printf "scene_ours_sdl %.0f\nscene_driver %.0f\nmesh_ours_sdl %.0f\n", (s - d) / c, d / c, m / c - d / c }'
+        awk -v s="$scene" -v m="$mesh" -v d="$driver" -v w="$within" -v c="$calls" 'BEGIN {
+            printf "frame_driver %.0f\nscene_driver %.0f\nscene_ours_sdl %.0f\nmesh_ours_sdl %.0f\n",
+                d / c, w / c, (s - w) / c, (m - w) / c }'
         ;;
 esac
