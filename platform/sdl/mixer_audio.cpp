@@ -119,7 +119,8 @@ void MixerAudio::let_go_of_idle() {
         if (idle(p.chunk)) unused.emplace_back(p.used, p.chunk), bytes += p.chunk->alen;
     if (bytes <= kIdleBytes) return;
     std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto [used, c] : unused) {
+    for (const auto& oldest : unused) {
+        Mix_Chunk* const c = oldest.second;  // a named copy: clang 14 (emscripten) captures no structured binding
         if (bytes <= kIdleBytes) break;
         bytes -= c->alen;
         std::erase_if(chunks_, [c](const auto& entry) { return entry.second.chunk == c; });
