@@ -158,10 +158,15 @@ if [ -x "$window_cost" ]; then
         draw_row() {  # renderer, type (or ""), what the row shows
             tools/measure/draw_path_count.sh "$build" 10 "$1" $2 > "$work/draw" 2> /dev/null || true
             local scene mesh sdl
-            scene=$(awk '/^draw_scene/ {printf "%.2f", $2 / 1e6}' "$work/draw")
-            mesh=$(awk '/^draw_mesh/ {printf "%.2f", $2 / 1e6}' "$work/draw")
-            sdl=$(awk '/^sdl_geometry/ {printf "%.2f", $2 / 1e6}' "$work/draw")
-            draw_rows+=("| Window draw path, $3: the whole scene pass | ${scene:-?} M instructions per frame (mesh drawing ${mesh:-?} M, of which SDL's geometry calls ${sdl:-?} M) | $4 |")
+            m() { awk -v r="$1" '$1 == r {printf "%.2f", $2 / 1e6}' "$work/draw"; }
+            scene=$(m draw_scene) mesh=$(m draw_mesh) sdl=$(m sdl_geometry)
+            if grep -q '^scene_ours_sdl' "$work/draw"; then
+                # GL draws inside the scene pass where the GL mesh pass draws: the driver (Mesa's
+                # llvmpipe, a phone's GPU work done on the CPU here) apart from ours and SDL's.
+                draw_rows+=("| Window draw path, $3: the whole scene pass, ours and SDL's (the GL driver's apart) | $(m scene_ours_sdl) M instructions per frame (mesh drawing $(m mesh_ours_sdl) M, SDL's geometry calls ${sdl:-?} M; the GL driver inside the pass $(m scene_driver) M, in the whole frame $(m frame_driver) M) | $4 |")
+            else
+                draw_rows+=("| Window draw path, $3: the whole scene pass | ${scene:-?} M instructions per frame (mesh drawing ${mesh:-?} M, of which SDL's geometry calls ${sdl:-?} M) | $4 |")
+            fi
         }
         draw_row opengles2 "" "slime kneaded, SDL's GLES2 renderer as on a phone" "≤ 0.8 M"
         draw_row opengles2 glitter "glitter slime kneaded, GLES2 renderer" "≤ 0.8 M"

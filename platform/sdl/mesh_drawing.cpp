@@ -11,6 +11,7 @@
 #include <limits>
 #include <numeric>
 
+#include "gl_mesh_pass.h"
 #include "platform/core/float4.h"
 #include "platform/mesh/addins.h"
 #include "platform/mesh/mesh_filter.h"
@@ -27,6 +28,9 @@ namespace {
 inline Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
 using Int4 = int __attribute__((vector_size(16)));
+
+// 16-bit indices for every mesh they reach: half the bytes for SDL, and what GL is handed.
+bool fits_short_indices(std::size_t vertices) { return vertices <= GlMeshPass::kMostVertices; }
 
 // The object's local space straight into the view, once per mesh and frame, so that the
 // per-vertex work is a few multiply-adds with no call. Normals take the inverse transpose of
@@ -112,6 +116,7 @@ Renderer::MeshLook& Renderer::mesh_look(const MeshRenderer& r, const Mesh& mesh)
     look->base = m.base;
     look->grain = m.grain;
     look->colors.resize(n);
+    look->color_version = ++versions_;
     const Bounds& b = mesh.bounds();
     const float low = b.min.z, span = std::max(1e-6f, b.max.z - b.min.z);
     const auto& positions = mesh.positions();
@@ -155,7 +160,10 @@ bool Renderer::still_shown(MeshLook& look, const Mesh& mesh, const MeshPlacement
         look.order.clear();
     }
     look.shown_colors.resize(m.see_through > 0 ? n : 0);
-    look.indices.resize(tris.size());
+    if (fits_short_indices(n))
+        look.short_indices.resize(tris.size());
+    else
+        look.indices.resize(tris.size());
     return false;
 }
 
@@ -218,25 +226,34 @@ namespace {
 // faces the eye. Screen y grows downwards, so a face turned to the viewer winds clockwise here (a
 // negative area), unless the object is mirrored. A corner outside the depth range makes the area
 // NaN, and the face is dropped with the back faces.
-template <bool kMirrored> inline int* keep_if_facing(const SDL_FPoint* xy, const std::uint32_t* corner, int* out) {
+template <bool kMirrored, class Index>
+inline Index* keep_if_facing(const SDL_FPoint* xy, const std::uint32_t* corner, Index* out) {
     using Float2 = float __attribute__((vector_size(8)));
     const std::uint32_t a = corner[0], b = corner[1], c = corner[2];
     Float2 pa, pb, pc;
     std::memcpy(&pa, &xy[a], sizeof pa), std::memcpy(&pb, &xy[b], sizeof pb), std::memcpy(&pc, &xy[c], sizeof pc);
     const Float2 ab = pb - pa, ac = pc - pa;
     const float area = ab[0] * ac[1] - ab[1] * ac[0];
-    out[0] = static_cast<int>(a), out[1] = static_cast<int>(b), out[2] = static_cast<int>(c);
+    out[0] = static_cast<Index>(a), out[1] = static_cast<Index>(b), out[2] = static_cast<Index>(c);
     return out + ((kMirrored ? area > 0 : area < 0) ? 3 : 0);
 }
 
-template <bool kMirrored>
-int* keep_facing(const SDL_FPoint* xy, const std::vector<std::uint32_t>& tris, const std::vector<std::uint32_t>* order,
-                 int* out) {
+template <bool kMirrored, class Index>
+Index* keep_facing(const SDL_FPoint* xy, const std::vector<std::uint32_t>& tris, const std::vector<std::uint32_t>* order,
+                   Index* out) {
     if (order)
         for (const std::uint32_t t : *order) out = keep_if_facing<kMirrored>(xy, &tris[3 * t], out);
     else
         for (std::size_t t = 0; t + 2 < tris.size(); t += 3) out = keep_if_facing<kMirrored>(xy, &tris[t], out);
     return out;
+}
+
+// The kept faces' corners written at `first`; the count written.
+template <class Index>
+std::size_t keep_facing(bool mirrored, const SDL_FPoint* xy, const std::vector<std::uint32_t>& tris,
+                        const std::vector<std::uint32_t>* order, Index* first) {
+    Index* const end = mirrored ? keep_facing<true>(xy, tris, order, first) : keep_facing<false>(xy, tris, order, first);
+    return static_cast<std::size_t>(end - first);
 }
 
 }  // namespace
@@ -245,10 +262,10 @@ int* keep_facing(const SDL_FPoint* xy, const std::vector<std::uint32_t>& tris, c
 void Renderer::cull(MeshLook& look, const std::vector<std::uint32_t>& tris) {
     const std::vector<std::uint32_t>* order = nullptr;
     if (look.far_to_near) order_far_to_near(look, tris), order = &look.order;
-    int* const first = look.indices.data();
-    int* const end = look.placed.mirrored ? keep_facing<true>(look.xy.data(), tris, order, first)
-                                          : keep_facing<false>(look.xy.data(), tris, order, first);
-    look.index_count = static_cast<std::size_t>(end - first);
+    const bool mirrored = look.placed.mirrored;
+    look.index_count = fits_short_indices(look.colors.size())
+                           ? keep_facing(mirrored, look.xy.data(), tris, order, look.short_indices.data())
+                           : keep_facing(mirrored, look.xy.data(), tris, order, look.indices.data());
 }
 
 // Hearts and stars have notches, so their faces go far to near. The order starts from the last
@@ -299,13 +316,27 @@ void Renderer::draw_mesh(const MeshRenderer& r) {
     if (!still_shown(look, mesh, placement(r.object(), Projection::main()), m, far_to_near)) {
         project(look, mesh, m);
         cull(look, mesh.triangles());
+        look.shape_version = ++versions_;
+        if (m.see_through > 0) look.color_version = look.shape_version;  // its alpha follows the view
     }
     SDL_Texture* picture = m.matcap ? texture(*m.matcap) : nullptr;
     if (picture) SDL_SetTextureColorMod(picture, 255, 255, 255), SDL_SetTextureAlphaMod(picture, 255);
     const SDL_Color* colors = m.see_through > 0 ? look.shown_colors.data() : look.colors.data();
-    SDL_RenderGeometryRaw(target_, picture, &look.xy[0].x, sizeof(SDL_FPoint), colors, sizeof(SDL_Color), &look.uv[0].x,
-                          sizeof(SDL_FPoint), static_cast<int>(n), look.indices.data(),
-                          static_cast<int>(look.index_count), sizeof(int));
+    const bool short_ones = fits_short_indices(n);
+    const GlMesh on_gl{static_cast<std::size_t>(&look - mesh_looks_.data()),
+                       look.xy.data(),
+                       look.uv.data(),
+                       colors,
+                       n,
+                       look.short_indices.data(),
+                       look.index_count,
+                       look.shape_version,
+                       look.color_version};
+    if (!(short_ones && gl_meshes_ && gl_meshes_->can_draw(picture) && gl_meshes_->draw(on_gl, picture)))
+        SDL_RenderGeometryRaw(target_, picture, &look.xy[0].x, sizeof(SDL_FPoint), colors, sizeof(SDL_Color),
+                              &look.uv[0].x, sizeof(SDL_FPoint), static_cast<int>(n),
+                              short_ones ? static_cast<const void*>(look.short_indices.data()) : look.indices.data(),
+                              static_cast<int>(look.index_count), short_ones ? 2 : 4);
     shown_ = {look.xy.data(), look.view_normals.data(), n};
     if (m.glitter > 0) draw_glitter(r, look);
     if (!m.beads.empty()) draw_beads(r);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gl_mesh_pass.h"
 #include "platform/core/log.h"
 #include "platform/fx/particles.h"
 #include "platform/mesh/mesh_filter.h"
@@ -94,9 +95,17 @@ Color background_color() {
 Renderer::Renderer(SDL_Renderer* target)
     : target_(target), fonts_(std::make_unique<FontBook>()), sprites_(target) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    use_gl_meshes(true);
+}
+
+void Renderer::use_gl_meshes(bool on) {
+    gl_meshes_.reset();
+    if (on) gl_meshes_ = GlMeshPass::open(target_);
+    if (gl_meshes_) Log::line("meshes drawn by the GL mesh pass");
 }
 
 Renderer::~Renderer() {
+    gl_meshes_.reset();
     for (auto& [key, picture] : texts_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     if (glint_) SDL_DestroyTexture(glint_);

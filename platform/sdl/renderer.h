@@ -39,6 +39,7 @@ namespace tw::sdl {
 enum class Align { Left, Center, Right };
 
 class FontBook;
+class GlMeshPass;
 
 /// Where a body's local space lands on the canvas in this frame: rows that give a local point's
 /// right, up and depth coordinates (the eye as origin) and rows that turn a local normal into
@@ -82,6 +83,11 @@ public:
     std::size_t texture_count() const { return sprites_.count() + texts_.size(); }
     const TextureCache& sprite_textures() const { return sprites_; }
     SDL_Renderer* target() const { return target_; }
+    /// Meshes go straight to GL where SDL draws with GLES2 (on by default), or all through
+    /// SDL_RenderGeometry (off). Tests draw the same frame both ways.
+    void use_gl_meshes(bool on);
+    /// The GL mesh pass, or null when meshes go through SDL.
+    const GlMeshPass* gl_meshes() const { return gl_meshes_.get(); }
 
 private:
     /// A new frame: the view's origin and scale read again, no clip, the camera's background everywhere.
@@ -186,10 +192,13 @@ private:
         std::vector<float> depths;
         std::vector<SDL_Color> shown_colors;  ///< the colours with a clear body's alpha
         std::vector<int> indices;             ///< room for every triangle; `index_count` are drawn
+        std::vector<std::uint16_t> short_indices;  ///< the same, instead, for a mesh 16-bit indices reach
         std::size_t index_count = 0;
         std::vector<std::uint32_t> order;  ///< every triangle far to near, as sorted last (hearts, stars)
         std::vector<float> keys;
         float glitter = -1;  ///< the share `glints` were picked for
+        // Which drawing and which colours these are, new numbers when they change (for GL's copies).
+        std::uint64_t shape_version = 0, color_version = 0;
         std::vector<Glint> glints;
     };
     /// The body being drawn, for its add-ins: canvas points and view normals of its vertices.
@@ -211,6 +220,8 @@ private:
     ShownMesh shown_;
     void draw_glitter(const MeshRenderer& m, MeshLook& look);
     std::vector<MeshLook> mesh_looks_;
+    std::uint64_t versions_ = 0;
+    std::unique_ptr<GlMeshPass> gl_meshes_;
     // A white texel for glitter: a glint is its colour laid over the body with the glint's
     // strength as alpha, which every renderer draws alike (the software one draws geometry
     // unblended under an additive draw mode).

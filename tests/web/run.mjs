@@ -201,6 +201,9 @@ await test('touch: splash, menu, studio, contest, slime toy; coins survive a rel
   // The play scripts check the depth at exact frames; here the frames come as fast as Chromium's
   // software WebGL draws them (about 30 a second), so a plain dent is asked for (at rest it is 0).
   check(dent > 0.05, `one finger dented the slime by ${dent} (${slimeFps} frames a second)`);
+  // WebGL is SDL's GLES2 renderer: the slime goes to it as indexed vertices, not through SDL's copy.
+  check(page.lines.some((l) => l.includes('meshes drawn by the GL mesh pass')),
+        'the meshes are not drawn by the GL mesh pass; console:\n' + page.lines.slice(-15).join('\n'));
   await waitFor(page, 'mesh Slime displacement', (v) => Number(v) < 0.001, 10);
   // Two fingers knead it: both press, then move apart.
   const a = {...(await toPage(page, [330, 700])), id: 1}, b = {...(await toPage(page, [580, 760])), id: 2};

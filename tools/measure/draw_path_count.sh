@@ -11,9 +11,17 @@
 #              needed. SDL hands a software renderer's geometry to code that tries to
 #              read triangles as rectangles, work no phone does.
 #   opengles2  the real window on $DISPLAY (Xvfb) with SDL's GLES2 renderer, as a phone
-#              draws; `opengl` is the desktop's. SDL only queues in the scene pass; the GL
-#              driver (Mesa's llvmpipe here, slow under callgrind: keep FRAMES small) draws
-#              at present, outside the figures but inside "frame".
+#              draws; `opengl` is the desktop's. The GL driver (Mesa's llvmpipe here, doing
+#              on the CPU what a phone's GPU does; slow under callgrind: keep FRAMES small)
+#              draws at present, and inside the scene pass where the GL mesh pass draws a
+#              mesh. The rows above count it where it runs inside them; a second run tells
+#              the driver's share apart (tools/measure/driver_share.py):
+#              frame_driver    the driver's in the whole frame (every call into Mesa,
+#                              llvmpipe, GL dispatch), present included
+#              scene_driver    the driver's within the scene pass
+#              scene_ours_sdl  the scene pass, the game's and SDL's instructions only
+#              mesh_ours_sdl   draw_mesh less the scene's driver share (the GL mesh pass,
+#                              with SDL's flush before it, is the scene pass's only way in)
 # TYPE names a slime type (e.g. glitter); the first one when left out.
 set -euo pipefail
 build=$1
@@ -51,3 +59,21 @@ row draw_mesh '???:tw::sdl::Renderer::draw_mesh('
 row draw_glitter '???:tw::sdl::Renderer::draw_glitter('
 # Called by name from our code only: SDL's own call from one to the other is internal.
 row sdl_geometry '???:SDL_RenderGeometry'
+
+case $renderer in
+    opengles2 | opengl)
+        # The same frames again with each function's callers in its name, so that a call into the
+        # driver made within the scene pass can be told from one made at present.
+        env "${env[@]}" valgrind --tool=callgrind --separate-threads=yes --collect-atstart=no \
+            --toggle-collect=twirl_measured_window_frames --separate-callers=8 --callgrind-out-file="$out/callers" \
+            "$build/bench/twirl_window_frame_cost" slime "$frames" $type > /dev/null 2> "$out/valgrind2"
+        split=$(python3 "$(dirname "$0")/driver_share.py" "$out/callers-01" "Renderer::draw_scene\(\)")
+        driver=$(awk '$1 == "driver" {print $2}' <<< "$split")
+        within=$(awk '$1 == "driver_within" {print $2}' <<< "$split")
+        scene=$(total '???:tw::sdl::Renderer::draw_scene() ')
+        mesh=$(total '???:tw::sdl::Renderer::draw_mesh(')
+        awk -v s="$scene" -v m="$mesh" -v d="$driver" -v w="$within" -v c="$calls" 'BEGIN {
+            printf "frame_driver %.0f\nscene_driver %.0f\nscene_ours_sdl %.0f\nmesh_ours_sdl %.0f\n",
+                d / c, w / c, (s - w) / c, (m - w) / c }'
+        ;;
+esac
