@@ -39,6 +39,10 @@ struct GlMeshPass::Functions {
     PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer;
     PFNGLDRAWELEMENTSPROC DrawElements;
     PFNGLGETINTEGERVPROC GetIntegerv;
+    PFNGLENABLEPROC Enable;
+    PFNGLDISABLEPROC Disable;
+    PFNGLFRONTFACEPROC FrontFace;
+    PFNGLCULLFACEPROC CullFace;
 
     /// False when any of them is missing.
     bool load() {
@@ -59,6 +63,8 @@ struct GlMeshPass::Functions {
         get(BindBuffer, "glBindBuffer"), get(BufferData, "glBufferData");
         get(BufferSubData, "glBufferSubData"), get(VertexAttribPointer, "glVertexAttribPointer");
         get(DrawElements, "glDrawElements"), get(GetIntegerv, "glGetIntegerv");
+        get(Enable, "glEnable"), get(Disable, "glDisable");
+        get(FrontFace, "glFrontFace"), get(CullFace, "glCullFace");
         return all;
     }
 };
@@ -233,13 +239,16 @@ bool GlMeshPass::upload(Buffers& b, const GlMesh& mesh) {
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * (2 * sizeof(SDL_FPoint) + sizeof(SDL_Color))), nullptr,
                       GL_DYNAMIC_DRAW);
         b.vertex_room = n;
-        b.shape_version = b.color_version = 0;
+        b.shape_version = b.color_version = b.index_version = 0;
     }
     const std::size_t room = b.vertex_room;
     if (b.shape_version != mesh.shape_version) {
         gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(SDL_FPoint)), mesh.xy);
         gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(room * sizeof(SDL_FPoint)),
                          static_cast<GLsizeiptr>(n * sizeof(SDL_FPoint)), mesh.uv);
+        b.shape_version = mesh.shape_version;
+    }
+    if (b.index_version != mesh.index_version) {
         const auto bytes = static_cast<GLsizeiptr>(mesh.index_count * sizeof(std::uint16_t));
         if (mesh.index_count > b.index_room) {
             gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, mesh.indices, GL_DYNAMIC_DRAW);
@@ -247,7 +256,7 @@ bool GlMeshPass::upload(Buffers& b, const GlMesh& mesh) {
         } else {
             gl.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes, mesh.indices);
         }
-        b.shape_version = mesh.shape_version;
+        b.index_version = mesh.index_version;
     }
     if (b.color_version != mesh.color_version) {
         gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(room * 2 * sizeof(SDL_FPoint)),
@@ -292,7 +301,15 @@ bool GlMeshPass::draw(const GlMesh& mesh, SDL_Texture* picture) {
     }
     if (slots_.size() <= mesh.slot) slots_.resize(mesh.slot + 1);
     const bool ready = upload(slots_[mesh.slot], mesh);
+    if (ready && mesh.cull_back) {
+        // Clip space has y upwards: a face clockwise on the canvas is counter-clockwise there.
+        gl.Enable(GL_CULL_FACE);
+        gl.CullFace(GL_BACK);
+        gl.FrontFace(mesh.mirrored ? GL_CW : GL_CCW);
+    }
     if (ready) gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.index_count), GL_UNSIGNED_SHORT, nullptr);
+    // SDL never turns face culling on and does not set it before its own draws.
+    if (ready && mesh.cull_back) gl.Disable(GL_CULL_FACE), gl.FrontFace(GL_CCW);
     // SDL's GLES2 renderer points its attributes at memory of its own with the buffer it had
     // bound (none on the desktop and phones, its own on WebGL) and expects its program in use.
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(kept.index_buffer));

@@ -18,8 +18,10 @@
 namespace tw::sdl {
 
 /// One mesh as the pass draws it. The versions say what changed since the last drawing of the
-/// same slot: a new `shape_version` uploads points, lookups and triangles, a new
-/// `color_version` the colours.
+/// same slot: a new `shape_version` uploads points and lookups, a new `index_version` the
+/// triangles, a new `color_version` the colours. With `cull_back` the triangles are every face
+/// of a convex body and GL drops those turned away (a face turned to the eye winds clockwise on
+/// the canvas, whose y grows downwards, unless the body is `mirrored`).
 struct GlMesh {
     std::size_t slot = 0;
     const SDL_FPoint* xy = nullptr;      ///< canvas points
@@ -28,7 +30,8 @@ struct GlMesh {
     std::size_t vertex_count = 0;
     const std::uint16_t* indices = nullptr;
     std::size_t index_count = 0;
-    std::uint64_t shape_version = 0, color_version = 0;
+    std::uint64_t shape_version = 0, color_version = 0, index_version = 0;
+    bool cull_back = false, mirrored = false;
 };
 
 class GlMeshPass {
@@ -62,7 +65,7 @@ private:
     struct Buffers {
         unsigned vertices = 0, indices = 0;
         std::size_t vertex_room = 0, index_room = 0;  ///< vertices the buffers were sized for
-        std::uint64_t shape_version = 0, color_version = 0;
+        std::uint64_t shape_version = 0, color_version = 0, index_version = 0;
     };
     Program* program_for(std::uint32_t format);
     bool upload(Buffers& b, const GlMesh& mesh);

@@ -266,6 +266,17 @@ void Renderer::cull(MeshLook& look, const std::vector<std::uint32_t>& tris) {
     look.index_count = fits_short_indices(look.colors.size())
                            ? keep_facing(mirrored, look.xy.data(), tris, order, look.short_indices.data())
                            : keep_facing(mirrored, look.xy.data(), tris, order, look.indices.data());
+    look.every_face = false;
+    look.index_version = ++versions_;
+}
+
+// Every triangle as it is, for GL to drop the back faces: written again only when they were not.
+void Renderer::use_every_face(MeshLook& look, const std::vector<std::uint32_t>& tris) {
+    if (look.every_face) return;
+    std::copy(tris.begin(), tris.end(), look.short_indices.begin());
+    look.index_count = tris.size();
+    look.every_face = true;
+    look.index_version = ++versions_;
 }
 
 // Hearts and stars have notches, so their faces go far to near. The order starts from the last
@@ -313,16 +324,23 @@ void Renderer::draw_mesh(const MeshRenderer& r) {
     // A round blob is convex: once its back faces are dropped no two faces cover each other, so
     // any order draws the same picture.
     const bool far_to_near = filter->outline != "circle";
+    SDL_Texture* picture = m.matcap ? texture(*m.matcap) : nullptr;
+    const bool short_ones = fits_short_indices(n);
+    const bool gl_draws = short_ones && gl_meshes_ && gl_meshes_->can_draw(picture);
     if (!still_shown(look, mesh, placement(r.object(), Projection::main()), m, far_to_near)) {
         project(look, mesh, m);
-        cull(look, mesh.triangles());
+        // GL drops a convex body's back faces itself, unless a vertex lies outside the depth range
+        // (the pass here drops the faces it touches).
+        const auto in_range = [](const SDL_FPoint& p) { return p.x == p.x; };
+        if (gl_draws && !far_to_near && std::all_of(look.xy.begin(), look.xy.begin() + static_cast<std::ptrdiff_t>(n), in_range))
+            use_every_face(look, mesh.triangles());
+        else
+            cull(look, mesh.triangles());
         look.shape_version = ++versions_;
         if (m.see_through > 0) look.color_version = look.shape_version;  // its alpha follows the view
     }
-    SDL_Texture* picture = m.matcap ? texture(*m.matcap) : nullptr;
     if (picture) SDL_SetTextureColorMod(picture, 255, 255, 255), SDL_SetTextureAlphaMod(picture, 255);
     const SDL_Color* colors = m.see_through > 0 ? look.shown_colors.data() : look.colors.data();
-    const bool short_ones = fits_short_indices(n);
     const GlMesh on_gl{static_cast<std::size_t>(&look - mesh_looks_.data()),
                        look.xy.data(),
                        look.uv.data(),
@@ -331,12 +349,17 @@ void Renderer::draw_mesh(const MeshRenderer& r) {
                        look.short_indices.data(),
                        look.index_count,
                        look.shape_version,
-                       look.color_version};
-    if (!(short_ones && gl_meshes_ && gl_meshes_->can_draw(picture) && gl_meshes_->draw(on_gl, picture)))
+                       look.color_version,
+                       look.index_version,
+                       look.every_face,
+                       look.placed.mirrored};
+    if (!(gl_draws && gl_meshes_->draw(on_gl, picture))) {
+        if (look.every_face) cull(look, mesh.triangles());  // SDL draws only the faces kept
         SDL_RenderGeometryRaw(target_, picture, &look.xy[0].x, sizeof(SDL_FPoint), colors, sizeof(SDL_Color),
                               &look.uv[0].x, sizeof(SDL_FPoint), static_cast<int>(n),
                               short_ones ? static_cast<const void*>(look.short_indices.data()) : look.indices.data(),
                               static_cast<int>(look.index_count), short_ones ? 2 : 4);
+    }
     shown_ = {look.xy.data(), look.view_normals.data(), n};
     if (m.glitter > 0) draw_glitter(r, look);
     if (!m.beads.empty()) draw_beads(r);

@@ -194,11 +194,12 @@ private:
         std::vector<int> indices;             ///< room for every triangle; `index_count` are drawn
         std::vector<std::uint16_t> short_indices;  ///< the same, instead, for a mesh 16-bit indices reach
         std::size_t index_count = 0;
+        bool every_face = false;  ///< the indices are every triangle, for GL to drop the back faces
         std::vector<std::uint32_t> order;  ///< every triangle far to near, as sorted last (hearts, stars)
         std::vector<float> keys;
         float glitter = -1;  ///< the share `glints` were picked for
         // Which drawing and which colours these are, new numbers when they change (for GL's copies).
-        std::uint64_t shape_version = 0, color_version = 0;
+        std::uint64_t shape_version = 0, color_version = 0, index_version = 0;
         std::vector<Glint> glints;
     };
     /// The body being drawn, for its add-ins: canvas points and view normals of its vertices.
@@ -216,6 +217,7 @@ private:
     bool still_shown(MeshLook& look, const Mesh& mesh, const MeshPlacement& placed, const Material& m, bool far_to_near);
     void project(MeshLook& look, const Mesh& mesh, const Material& m);
     void cull(MeshLook& look, const std::vector<std::uint32_t>& triangles);
+    void use_every_face(MeshLook& look, const std::vector<std::uint32_t>& triangles);
     void order_far_to_near(MeshLook& look, const std::vector<std::uint32_t>& triangles);
     ShownMesh shown_;
     void draw_glitter(const MeshRenderer& m, MeshLook& look);

@@ -64,12 +64,42 @@ void save(const Picture& p, const std::string& file) {
     if (s) SDL_SaveBMP(s, file.c_str()), SDL_FreeSurface(s);
 }
 
+constexpr SDL_Color kPink{240, 90, 160, 255};
+// Inside the two triangles drawn last, one wound each way (see drawn_by).
+constexpr SDL_FPoint kWoundOneWay{kSlime.x - 150, kSlime.y - 170}, kWoundTheOther{kSlime.x + 150, kSlime.y - 170};
+
+// The drawing's pixel at a canvas point (SDL scales the canvas into the window, with bars).
+Uint32 at_canvas(const Picture& p, SDL_Renderer* target, SDL_FPoint c) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(target, &sx, &sy);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(target, &viewport);
+    const auto x = static_cast<int>((static_cast<float>(viewport.x) + c.x) * sx);
+    const auto y = static_cast<int>((static_cast<float>(viewport.y) + c.y) * sy);
+    return p.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)];
+}
+
+bool pink(Uint32 argb) {
+    const auto near = [](Uint32 v, int want) { return std::abs(static_cast<int>(v & 255) - want) <= 3; };
+    return near(argb >> 16, kPink.r) && near(argb >> 8, kPink.g) && near(argb, kPink.b);
+}
+
 // The scene as `renderer` draws it, then a picture laid over the slime by SDL after the meshes.
 Picture drawn_by(tw::sdl::Renderer& renderer) {
     renderer.draw_scene();
     const tw::Sprite* over = tw::Resources::main().sprite("UI/Particle");
     renderer.sprite(over, {kSlime.x - 120, kSlime.y - 120, 240, 240}, {0.3f, 0.9f, 0.4f, 0.8f});
     renderer.fill({kSlime.x - 200, kSlime.y + 150, 400, 30}, {0.2f, 0.3f, 0.9f, 0.7f});
+    // Triangles wound both ways, as SDL's own geometry may come: GL's face culling must be off again.
+    const SDL_Color pink = kPink;
+    const SDL_Vertex clockwise[3] = {{{kSlime.x - 200, kSlime.y - 200}, pink, {0, 0}},
+                                     {{kSlime.x - 100, kSlime.y - 200}, pink, {0, 0}},
+                                     {{kSlime.x - 150, kSlime.y - 120}, pink, {0, 0}}};
+    const SDL_Vertex counter[3] = {clockwise[0], clockwise[2], clockwise[1]};
+    SDL_RenderGeometry(renderer.target(), nullptr, clockwise, 3, nullptr, 0);
+    SDL_Vertex moved[3] = {counter[0], counter[1], counter[2]};
+    for (SDL_Vertex& v : moved) v.position.x += 300;
+    SDL_RenderGeometry(renderer.target(), nullptr, moved, 3, nullptr, 0);
     renderer.end_frame();
     return read_back(renderer.target());
 }
@@ -88,7 +118,11 @@ bool same_look(tw::sdl::Renderer& through_sdl, tw::sdl::Renderer& through_gl, co
         widest = std::max(widest, most);
         apart += most > kNear;
     }
-    const bool ok = meshes >= 4 && apart <= kMostApart;  // the slime and three squishies
+    // Both drawings could be wrong alike (GL state left over from one frame to the next).
+    const bool both_ways = pink(at_canvas(b, through_gl.target(), kWoundOneWay)) &&
+                           pink(at_canvas(b, through_gl.target(), kWoundTheOther));
+    if (!both_ways) std::printf("FAIL %s: a triangle SDL drew after the meshes is missing\n", label.c_str());
+    const bool ok = meshes >= 4 && apart <= kMostApart && both_ways;  // the slime and three squishies
     std::printf("%s %s: %llu meshes by the pass, %ld pixels apart (of %zu), widest difference %d\n",
                 ok ? "ok  " : "FAIL", label.c_str(), static_cast<unsigned long long>(meshes), apart, a.pixels.size(),
                 widest);
