@@ -291,9 +291,9 @@ SDL_Texture* TextureCache::put(const Wanted& w, Read& read, std::uint64_t frame)
     read.planes = {};
     SDL_Texture* texture = entry.texture;
     bytes_ += entry.bytes;
+    peak_ = std::max(peak_, bytes_);  // as it was, for a moment at least
     entries_.emplace(key, std::move(entry));
     if (bytes_ > budget_) make_room(frame);
-    peak_ = std::max(peak_, bytes_);
     return texture;
 }
 
