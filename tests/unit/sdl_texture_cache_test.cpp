@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -276,15 +277,14 @@ const tw::Sprite* baked(const char* path) {
     return res.sprite(path);
 }
 
-// Drawn 1:1 into `target` (an RGBA32 picture of the sprite's size) through the cache, as the game draws it.
-SDL_Surface* drawn_by(SDL_Renderer* r, TextureCache& cache, const tw::Sprite& s, SDL_Texture* target = nullptr) {
+// Drawn 1:1 over black through the cache, as the game draws it, on a render target of the sprite's size.
+SDL_Surface* drawn_by(SDL_Renderer* r, TextureCache& cache, const tw::Sprite& s) {
     SDL_Texture* t = cache.get(s, 1);
     if (!t) return nullptr;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderCopy(r, t, nullptr, nullptr);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_RGBA32);
-    (void)target;
     SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
     return out;
 }
@@ -374,3 +374,63 @@ TEST_F(TextureCacheTest, a_new_screen_lets_the_last_ones_pictures_go_before_its_
     EXPECT_EQ(small.peak_bytes(), 3 * kPicture) << "the budget is never passed, not even for a moment";
     EXPECT_EQ(small.count(), 3u);
 }
+
+// With the GL renderers (a phone's GLES2, the desktop's GL) the planes go to the GPU as they are, at
+// 1.5 bytes a pixel, and SDL's shader turns them back into colour; a tint and a fade apply to them as
+// to any picture. Needs a display: run by ctest on an Xvfb of its own, skipped elsewhere.
+class PlanesOnGl : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PlanesOnGl, the_gpu_takes_the_planes_and_draws_the_picture_tinted_and_faded_as_any_other) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy")) GTEST_SKIP() << "no display";
+    if (!fs::exists(fs::path(TWIRL_RESOURCES) / "Backgrounds")) GTEST_SKIP() << "no baked art in this build";
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+    SDL_Window* w = SDL_CreateWindow("planes", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_RendererInfo info{};
+    if (!r || SDL_GetRendererInfo(r, &info) != 0 || std::string(info.name) != GetParam()) {
+        if (r) SDL_DestroyRenderer(r);
+        if (w) SDL_DestroyWindow(w);
+        GTEST_SKIP() << GetParam() << " not available";
+    }
+    const tw::Sprite* s = planes::baked("Background/Background7");
+    ASSERT_NE(s, nullptr);
+    SDL_Texture* canvas = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, s->width, s->height);
+    ASSERT_EQ(SDL_SetRenderTarget(r, canvas), 0) << SDL_GetError();
+    {
+        TextureCache cache(r);
+        std::string error;
+        SDL_Surface* picture = tw::sdl::read_picture(*s, false, error);
+        SDL_Surface* drawn = planes::drawn_by(r, cache, *s);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(cache.bytes(), std::size_t{1080} * 1920 * 3 / 2) << "Y at full size, U and V at a quarter";
+        const planes::Difference d = planes::difference(picture, drawn);
+        std::printf("%s: brightness off at %.4f %% of the pixels, colour off by %.2f levels on average\n", GetParam(),
+                    100 * d.brightness_off, d.colour_mean);
+        EXPECT_LT(d.brightness_off, 0.005);
+        EXPECT_LT(d.colour_mean, 1.5);
+        // Half green, half faded, over black: each channel as drawn untinted times its share.
+        SDL_Texture* t = cache.get(*s, 1);
+        SDL_SetTextureColorMod(t, 255, 128, 255);
+        SDL_SetTextureAlphaMod(t, 128);
+        SDL_Surface* tinted = planes::drawn_by(r, cache, *s);
+        double off = 0;
+        for (int y = 0; y < drawn->h; ++y)
+            for (int x = 0; x < drawn->w; ++x) {
+                const auto* a = static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch + 4 * x;
+                const auto* b = static_cast<const Uint8*>(tinted->pixels) + y * tinted->pitch + 4 * x;
+                off += std::abs(a[0] * 0.5 - b[0]) + std::abs(a[1] * 0.25 - b[1]) + std::abs(a[2] * 0.5 - b[2]);
+            }
+        EXPECT_LT(off / (3.0 * drawn->w * drawn->h), 1.5) << "tint and fade";
+        SDL_FreeSurface(tinted);
+        SDL_FreeSurface(drawn);
+        SDL_FreeSurface(picture);
+    }
+    SDL_DestroyTexture(canvas);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, PlanesOnGl, ::testing::Values("opengl", "opengles2"));
