@@ -292,7 +292,7 @@ SDL_Texture* TextureCache::put(const Wanted& w, Read& read, std::uint64_t frame)
     SDL_Texture* texture = entry.texture;
     bytes_ += entry.bytes;
     peak_ = std::max(peak_, bytes_);  // as it was, for a moment at least
-    entries_.emplace(key, std::move(entry));
+    drawn(entries_.emplace(key, std::move(entry)).first->second, frame);
     if (bytes_ > budget_) make_room(frame);
     return texture;
 }
@@ -302,7 +302,7 @@ void TextureCache::load_ahead(const std::vector<Wanted>& wanted, std::uint64_t f
     for (const Wanted& w : wanted) {
         auto it = entries_.find(std::make_pair(w.sprite, w.half));
         if (it != entries_.end() && it->second.path == w.sprite->path)
-            it->second.last_used = frame;
+            drawn(it->second, frame);
         else if (std::find(missing_.begin(), missing_.end(), w) == missing_.end())
             missing_.push_back(w);
     }
@@ -323,6 +323,19 @@ void TextureCache::load_ahead(const std::vector<Wanted>& wanted, std::uint64_t f
     }
 }
 
+void TextureCache::drawn(Entry& entry, std::uint64_t frame) {
+    if (frame != counted_frame_) {
+        counted_frame_ = frame;
+        frame_bytes_ = 0;
+    }
+    if (entry.counted_frame != frame) {
+        entry.counted_frame = frame;
+        frame_bytes_ += entry.bytes;
+        busiest_ = std::max(busiest_, frame_bytes_);
+    }
+    entry.last_used = frame;
+}
+
 TextureCache::Entries::iterator TextureCache::erase(Entries::iterator it) {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     bytes_ -= it->second.bytes;
@@ -333,7 +346,7 @@ SDL_Texture* TextureCache::get(const Sprite& sprite, std::uint64_t frame, bool h
     const auto key = std::make_pair(&sprite, half);
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.path == sprite.path) {
-        it->second.last_used = frame;
+        drawn(it->second, frame);
         return it->second.texture;
     }
     make_room(frame, gpu_bytes(sprite, half));

@@ -37,10 +37,11 @@ struct Planes {
 
 class TextureCache {
 public:
-    /// Bytes on the GPU (4 a pixel, 1.5 for planes) the pictures alive may take; 20 MB by default: the busiest
-    /// frame of a whole session draws 19.8 MB, and what is over goes least recently drawn first
-    /// (the item just taken off, the panel just closed, the screen just left).
-    static constexpr std::size_t kBudgetBytes = std::size_t{20} << 20;
+    /// Bytes on the GPU (4 a pixel, 1.5 for planes) the pictures alive may take; 16 MB by default:
+    /// the busiest frame of a whole session draws 15.2 MB (the dressed figure, her room as planes,
+    /// an open panel), and what is over goes least recently drawn first (the item just taken off,
+    /// the panel just closed, the screen just left).
+    static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
     /// Frames a picture stays after it was last drawn; 120 (2 s at 60 fps) by default.
     static constexpr std::uint64_t kKeepFrames = 120;
 
@@ -74,6 +75,7 @@ public:
     std::size_t count() const { return entries_.size(); }  ///< sprites known (unreadable ones too)
     std::size_t bytes() const { return bytes_; }           ///< GPU bytes of the textures alive
     std::size_t peak_bytes() const { return peak_; }       ///< the most bytes alive at once so far
+    std::size_t busiest_frame_bytes() const { return busiest_; }  ///< the most bytes one frame drew so far
     std::size_t budget() const { return budget_; }
     /// The bytes a texture of the picture takes on the GPU: 4 a pixel, 1.5 for planes where the
     /// renderer draws them (elsewhere they are converted to RGBA).
@@ -92,6 +94,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t last_used = 0;
+        std::uint64_t counted_frame = ~std::uint64_t{0};  ///< the frame whose drawn bytes count it
     };
     using Entries = std::map<std::pair<const Sprite*, bool>, Entry>;
     /// The sprite's texture made from what was read (its pixels freed here), known from now on;
@@ -99,6 +102,8 @@ private:
     SDL_Texture* put(const Wanted& w, Read& read, std::uint64_t frame);
     SDL_Texture* upload(SDL_Surface* pixels) const;
     SDL_Texture* upload(const Planes& planes) const;
+    /// Counts the picture as drawn in `frame`.
+    void drawn(Entry& entry, std::uint64_t frame);
     Entries::iterator erase(Entries::iterator it);
     /// Lets go of the least recently drawn pictures (never one drawn in this frame) until `incoming`
     /// more bytes fit the budget.
@@ -109,6 +114,8 @@ private:
     std::size_t budget_;
     Entries entries_;
     std::size_t bytes_ = 0, peak_ = 0;
+    std::size_t frame_bytes_ = 0, busiest_ = 0;  // bytes drawn in counted_frame_, the most in one frame
+    std::uint64_t counted_frame_ = ~std::uint64_t{0};
     std::vector<Wanted> missing_;  // reused by load_ahead
 };
 
