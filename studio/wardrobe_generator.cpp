@@ -1,6 +1,7 @@
 #include "wardrobe_generator.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "grid.h"
@@ -188,21 +189,24 @@ void check_category(const json& row) {
     if (icon.find("{n}") == std::string::npos) refuse(row, "icon", "the icon pattern has no {n}");
     if (!tw::Resources::safe_path(folder + "_icon/" + icon)) refuse(row, "icon", "'" + icon + "' leaves the resources folder");
 }
-}  // namespace
 
-json read_catalogue(const std::filesystem::path& data_dir) {
-    json doc;
-    try {
-        doc = tw::read_json_file(data_dir / "catalogue.json");
-    } catch (const tw::JsonFileError& e) {
-        throw std::runtime_error(e.what());
-    }
+json check_catalogue(json doc, const std::filesystem::path& file) {
     if (!doc.is_object() || !doc.contains("categories") || !doc["categories"].is_array())
-        throw std::runtime_error((data_dir / "catalogue.json").string() + ": expected {\"categories\": [...]}");
+        throw std::runtime_error(file.string() + ": expected {\"categories\": [...]}");
     if (doc.contains("coin_price") && !doc["coin_price"].is_number_integer()) fault("field 'coin_price': expected a whole number");
     if (doc.contains("coin_price")) whole(doc, "coin_price", 0, 1'000'000);
     for (const auto& row : doc["categories"]) check_category(row);
     return doc;
+}
+}  // namespace
+
+json read_catalogue(const std::filesystem::path& data_dir) {
+    const auto file = data_dir / "catalogue.json";
+    try {
+        return check_catalogue(tw::read_json_file(file), file);
+    } catch (const tw::JsonFileError& e) {
+        throw std::runtime_error(e.what());
+    }
 }
 
 std::string icon_of(const json& category, int n) {
@@ -212,8 +216,34 @@ std::string icon_of(const json& category, int n) {
     return icon.replace(at, 3, std::to_string(n));
 }
 
+namespace {
+// The studio's scene asks for several parts of the wardrobe in one load: the catalogue is parsed
+// and checked once for each text it has, not once for each part.
+const json& catalogue_of(const std::filesystem::path& data_dir) {
+    struct Read {
+        std::filesystem::path file;
+        std::string text;
+        json doc;
+    };
+    static std::optional<Read> last;
+    const auto file = data_dir / "catalogue.json";
+    std::string text;
+    try {
+        text = tw::read_json_text(file);
+    } catch (const tw::JsonFileError& e) {
+        throw std::runtime_error(e.what());
+    }
+    if (!last || last->file != file || last->text != text) {
+        last.reset();
+        json doc = check_catalogue(tw::parse_bounded_json(text, file.string()), file);  // refused: nothing kept
+        last = Read{file, std::move(text), std::move(doc)};
+    }
+    return last->doc;
+}
+}  // namespace
+
 json make_wardrobe(const json& args, const std::filesystem::path& data_dir) {
-    const json catalogue = read_catalogue(data_dir);
+    const json& catalogue = catalogue_of(data_dir);
     const std::string make = args.value("make", "");
     if (make == "panels") return panels(catalogue, args);
     if (make == "tab_group") return tab_group(catalogue, args);

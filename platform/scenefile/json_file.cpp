@@ -38,7 +38,7 @@ nlohmann::json parse_bounded_json(std::string_view text, const std::string& labe
     }
 }
 
-nlohmann::json read_json_file(const std::filesystem::path& file) {
+std::string read_json_text(const std::filesystem::path& file) {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::exists(status)) throw JsonFileError(file.string() + ": cannot read the file");
@@ -48,8 +48,11 @@ nlohmann::json read_json_file(const std::filesystem::path& file) {
         throw JsonFileError(file.string() + ": larger than " + std::to_string(kMaxJsonBytes >> 20) + " MiB");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw JsonFileError(file.string() + ": cannot read the file");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse_bounded_json(text, file.string());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+nlohmann::json read_json_file(const std::filesystem::path& file) {
+    return parse_bounded_json(read_json_text(file), file.string());
 }
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace tw {
@@ -25,7 +26,9 @@ inline constexpr int kMaxJsonDepth = 96;
 /// Parses `text`; throws JsonFileError (with `label` in front) when it is not
 /// JSON or nests deeper than kMaxJsonDepth.
 nlohmann::json parse_bounded_json(std::string_view text, const std::string& label);
-/// Reads and parses a file the same way; refuses folders, devices and files beyond kMaxJsonBytes.
+/// Reads a data file's text; refuses folders, devices and files beyond kMaxJsonBytes.
+std::string read_json_text(const std::filesystem::path& file);
+/// Reads and parses a file the same way.
 nlohmann::json read_json_file(const std::filesystem::path& file);
 
 /// Deepest nesting of arrays and objects in `text` (strings skipped), stopping early past `limit`.

@@ -60,14 +60,15 @@ public:
              const std::filesystem::path& data_dir, const std::string& label)
         : templates_(templates), generators_(generators), data_dir_(data_dir), label_(label) {}
 
-    json expand_list(const json& list, const std::string& parent_path, int depth) {
+    // Descriptions are taken by value and moved along: each node is copied only where a template is.
+    json expand_list(json list, const std::string& parent_path, int depth) {
         if (!list.is_array()) fail(parent_path, "children", "expected a list of objects");
         json out = json::array();
-        for (const auto& spec : list) {
+        for (auto& spec : list) {
             if (spec.is_object() && spec.contains("generate")) {
-                for (auto& made : generate(spec, parent_path)) out.push_back(expand(made, parent_path, depth));
+                for (auto& made : generate(spec, parent_path)) out.push_back(expand(std::move(made), parent_path, depth));
             } else {
-                out.push_back(expand(spec, parent_path, depth));
+                out.push_back(expand(std::move(spec), parent_path, depth));
             }
         }
         return out;
@@ -98,6 +99,7 @@ private:
 
     static void substitute(json& node, const json& vars) {
         if (node.is_string()) {
+            if (node.get_ref<const std::string&>().find("${") == std::string::npos) return;
             const std::string s = node.get<std::string>();
             if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find("${", 2) == std::string::npos) {
                 const std::string key = s.substr(2, s.size() - 3);
@@ -147,7 +149,7 @@ private:
 
     /// Replaces a "template" key by the template's description (itself possibly from a template), then
     /// lays the object's own keys over it.
-    json resolve_template(const json& spec, const std::string& path, int depth) {
+    json resolve_template(json spec, const std::string& path, int depth) {
         if (!spec.contains("template")) return spec;
         if (depth > 16) fail(path, "template", "templates nest too deep");
         const auto& tname = spec["template"];
@@ -159,28 +161,29 @@ private:
         json base = templates_[tname.get<std::string>()];
         substitute(base, vars);
         if (base.contains("template") && !base.contains("vars")) base["vars"] = vars;
-        json result = resolve_template(base, path, depth + 1);
+        json result = resolve_template(std::move(base), path, depth + 1);
         for (auto& [key, value] : spec.items()) {
             if (key == "template" || key == "vars") continue;
             if (key == "components" && result.contains("components"))
                 merge_components(result["components"], value);
             else if (key == "children" && result.contains("children"))
-                for (auto& c : value) result["children"].push_back(c);
+                for (auto& c : value) result["children"].push_back(std::move(c));
             else
-                result[key] = value;
+                result[key] = std::move(value);
         }
         return result;
     }
 
-    json expand(const json& spec, const std::string& parent_path, int depth) {
+    json expand(json spec, const std::string& parent_path, int depth) {
         if (!spec.is_object()) fail(parent_path, "", "expected an object description");
         const std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>() : "";
         const std::string path = parent_path.empty() ? name : parent_path + "/" + name;
         if (depth > 64) fail(path, "children", "objects nest too deep");
-        json result = resolve_template(spec, path, 0);
+        json result = resolve_template(std::move(spec), path, 0);
         if (!result.contains("name") || !result["name"].is_string() || result["name"].get<std::string>().empty())
             fail(path, "name", "every object needs a name");
-        if (result.contains("children")) result["children"] = expand_list(result["children"], path, depth + 1);
+        if (auto children = result.find("children"); children != result.end())
+            *children = expand_list(std::move(*children), path, depth + 1);
         return result;
     }
 
@@ -352,7 +355,9 @@ private:
 
 std::unique_ptr<Scene> SceneLoader::build_json(const json& doc, const std::string& label, int index) const {
     if (!doc.is_object()) throw SceneError(label + ": expected a scene object {\"name\": …, \"objects\": […]}");
-    const json templates = doc.value("templates", json::object());
+    static const json kNoTemplates = json::object();
+    const auto listed = doc.find("templates");
+    const json& templates = listed != doc.end() ? *listed : kNoTemplates;
     if (!templates.is_object()) throw SceneError(label + ": 'templates' must be an object");
     Expander expander(templates, generators_, data_dir_, label);
     try {

@@ -83,8 +83,8 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
 MixerAudio::~MixerAudio() {
     stop_stream();
     Mix_HaltChannel(-1);
-    for (auto& [file, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [file, kept] : chunks_)
+        if (kept.chunk) Mix_FreeChunk(kept.chunk);
     for (auto& [key, p] : pitched_)
         if (p.chunk) Mix_FreeChunk(p.chunk);
     if (silent_) Mix_FreeChunk(silent_);
@@ -94,11 +94,45 @@ MixerAudio::~MixerAudio() {
 
 Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
     const std::string file = clip.file.string();
-    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+    if (auto it = chunks_.find(file); it != chunks_.end()) {
+        it->second.used = plays_;
+        return it->second.chunk;
+    }
+    let_go_of_idle();
     Mix_Chunk* c = Mix_LoadWAV(file.c_str());
     if (!c) Log::line("sound unreadable: " + clip.path + " (" + Mix_GetError() + ")");
-    chunks_.emplace(file, c);
+    chunks_.emplace(file, Kept{c, plays_});
     return c;
+}
+
+void MixerAudio::let_go_of_idle() {
+    std::vector<const Mix_Chunk*> sounding;
+    for (int c = 0; c < static_cast<int>(owner_.size()); ++c)
+        if (Mix_Playing(c)) sounding.push_back(Mix_GetChunk(c));
+    auto idle = [&](const Mix_Chunk* c) { return c && std::find(sounding.begin(), sounding.end(), c) == sounding.end(); };
+    // Clips and pitched copies alike, oldest use first.
+    std::vector<std::pair<std::uint64_t, Mix_Chunk*>> unused;
+    std::size_t bytes = 0;
+    for (const auto& [file, kept] : chunks_)
+        if (idle(kept.chunk)) unused.emplace_back(kept.used, kept.chunk), bytes += kept.chunk->alen;
+    for (const auto& [key, p] : pitched_)
+        if (idle(p.chunk)) unused.emplace_back(p.used, p.chunk), bytes += p.chunk->alen;
+    if (bytes <= kIdleBytes) return;
+    std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto [used, c] : unused) {
+        if (bytes <= kIdleBytes) break;
+        bytes -= c->alen;
+        std::erase_if(chunks_, [c](const auto& entry) { return entry.second.chunk == c; });
+        std::erase_if(pitched_, [c](const auto& entry) { return entry.second.chunk == c; });
+        Mix_FreeChunk(c);
+    }
+}
+
+std::size_t MixerAudio::decoded_bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [file, kept] : chunks_) bytes += kept.chunk ? kept.chunk->alen : 0;
+    for (const auto& [key, p] : pitched_) bytes += p.chunk ? p.chunk->alen : 0;
+    return bytes;
 }
 
 bool MixerAudio::stream(const AudioClip& clip, int voice, float volume) {
@@ -124,11 +158,18 @@ void MixerAudio::stop_stream() {
 }
 
 Mix_Chunk* MixerAudio::pitched(const AudioClip& clip, int step) {
-    Mix_Chunk* base = chunk(clip);
-    if (!base || step == 0) return base;
+    if (step == 0) return chunk(clip);
     const auto key = std::make_pair(clip.file.string(), step);
-    if (auto it = pitched_.find(key); it != pitched_.end()) return it->second.chunk;
+    if (auto it = pitched_.find(key); it != pitched_.end()) {
+        it->second.used = plays_;
+        return it->second.chunk;
+    }
+    // Room made before the clip is fetched, so that the copy's own clip stays.
+    let_go_of_idle();
+    Mix_Chunk* base = chunk(clip);
+    if (!base) return base;
     Pitched& p = pitched_[key];
+    p.used = plays_;
     const double rate = std::exp2(static_cast<double>(step) / kPitchSteps);
     if (format_ == AUDIO_S16SYS) p.pcm = resampled<Sint16>(base->abuf, base->alen, device_channels_, rate);
     else if (format_ == AUDIO_F32SYS) p.pcm = resampled<float>(base->abuf, base->alen, device_channels_, rate);
@@ -149,6 +190,7 @@ int MixerAudio::start(Mix_Chunk* c, bool loop, float volume, int voice) {
 
 int MixerAudio::play(const AudioClip& clip, bool loop, float volume, float pitch) {
     const int voice = next_++;
+    ++plays_;
     if (loop && clip.seconds >= kStreamSeconds && stream(clip, voice, volume)) return voice;
     const double steps = std::round(kPitchSteps * std::log2(std::clamp(static_cast<double>(pitch), 0.25, 4.0)));
     if (Mix_Chunk* c = pitched(clip, static_cast<int>(steps))) start(c, loop, volume, voice);
@@ -190,6 +232,7 @@ void MixerAudio::stop(int voice) {
     Mix_UnregisterAllEffects(channel);
     live_[static_cast<std::size_t>(channel)].sound = nullptr;
     owner_[static_cast<std::size_t>(channel)] = 0;
+    let_go_of_idle();
 }
 
 bool MixerAudio::playing(int voice) const {

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +40,12 @@ public:
 
     /// Pitches are rounded to steps of this many per octave (each step a resampled copy).
     static constexpr int kPitchSteps = 24;
+    /// Decoded sound kept for clips that are not playing; beyond it the longest unused go, when
+    /// a voice stops or a new clip is read. The sound board's ten-second loops are 1.7 MB each
+    /// decoded and would otherwise stay for good once played.
+    static constexpr std::size_t kIdleBytes = 4u << 20;
+    /// Bytes of decoded sound held now (clips and their pitched copies).
+    std::size_t decoded_bytes() const;
 
 private:
     /// What the effect callback of a channel renders; fixed at open, so the callback allocates nothing.
@@ -45,9 +53,14 @@ private:
         LiveSound* sound = nullptr;
         const MixerAudio* mixer = nullptr;
     };
+    struct Kept {
+        Mix_Chunk* chunk = nullptr;
+        std::uint64_t used = 0;  ///< the play that used it last
+    };
     struct Pitched {
         std::vector<Uint8> pcm;
         Mix_Chunk* chunk = nullptr;
+        std::uint64_t used = 0;
     };
 
     MixerAudio() = default;
@@ -58,8 +71,9 @@ private:
     int channel_of(int voice) const;
     bool stream(const AudioClip& clip, int voice, float volume);
     void stop_stream();
+    void let_go_of_idle();
 
-    std::map<std::string, Mix_Chunk*> chunks_;  ///< by clip file
+    std::map<std::string, Kept> chunks_;        ///< by clip file
     std::map<std::pair<std::string, int>, Pitched> pitched_;  ///< by clip file and pitch step
     std::vector<LiveSlot> live_;                ///< per channel
     std::vector<Uint8> silence_;                ///< what a live voice's channel plays under its effect
@@ -70,6 +84,7 @@ private:
     Mix_Music* music_ = nullptr;                ///< the streaming tune, if any
     int music_voice_ = 0;
     int next_ = 1;
+    std::uint64_t plays_ = 0;
 };
 
 /// The window's sound: the mixer when a device opens, else silent playback

@@ -399,6 +399,8 @@ void Window::draw() {
     }
     if constexpr (browser::kInPage)
         if (!presented_) browser::first_frame_shown();
+    // The icon is only the desktop's: its picture is read once the first frame is up, not before.
+    if (!presented_) set_icon(window_);
     presented_ = true;
 }
 
@@ -444,7 +446,6 @@ bool Window::take_screenshot(const std::filesystem::path& file, std::string& err
 bool Window::start() {
     if (!open() || !start_engine()) return false;
     install_services();
-    set_icon(window_);
     return true;
 }
 

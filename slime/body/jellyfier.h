@@ -50,9 +50,10 @@ public:
     /// The longest piece a frame is stepped in: every type's spring stays stable and a
     /// 10 fps frame still dents the stiffest one.
     static constexpr float kLongestStep = 1.0f / 50;
-    /// Below these (local units, and units per second) a vertex is taken as at rest: far less
-    /// than a pixel, and the last motion before velocities would sink into subnormal floats.
-    static constexpr float kRestDistance = 1e-5f, kRestSpeed = 1e-4f;
+    /// Below these (local units, and units per second) a vertex is taken as at rest: a tenth of a
+    /// pixel from its rest position, moving under two pixels a second (a thirtieth of a pixel a
+    /// frame). The last of a wobble is invisible but costs the phone seconds of full frames.
+    static constexpr float kRestDistance = 5e-4f, kRestSpeed = 1e-2f;
     const std::vector<tw::Vec3>& current_positions() const { return currentMeshVertices; }
     const std::vector<tw::Vec3>& velocities() const { return velocities_; }
 

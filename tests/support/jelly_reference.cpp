@@ -27,6 +27,36 @@ void JellyReference::step(float bounceSpeed, float stiffness, float dt) {
         v.Settle(stiffness, dt);
         v.currentVertexPosition = v.currentVertexPosition + v.currentVelocity * dt;
     }
+    refresh_surface();
+}
+
+void JellyReference::rest() {
+    for (JellyVertex& v : vertices_) {
+        v.currentVertexPosition = v.initialVertexPosition;
+        v.currentVelocity = {};
+    }
+    refresh_surface();
+}
+
+float JellyReference::farthest_from_rest() const {
+    float most = 0;
+    for (const JellyVertex& v : vertices_) {
+        const tw::Vec3 d = v.GetCurrentDisplacement();
+        most = std::max({most, std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+    }
+    return most;
+}
+
+float JellyReference::fastest() const {
+    float most = 0;
+    for (const JellyVertex& v : vertices_) {
+        const tw::Vec3 s = v.currentVelocity;
+        most = std::max({most, std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    }
+    return most;
+}
+
+void JellyReference::refresh_surface() {
     bounds_ = {vertices_[0].currentVertexPosition, vertices_[0].currentVertexPosition};
     for (const JellyVertex& v : vertices_) {
         const tw::Vec3 c = v.currentVertexPosition;

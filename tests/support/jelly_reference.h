@@ -20,6 +20,11 @@ public:
                float maxFollow, float aoe, float sum, float dt);
     /// Spring, damping, integration, then bounds, face-scattered normals and per-triangle tangents.
     void step(float bounceSpeed, float stiffness, float dt);
+    /// Every vertex put back on its rest position with no velocity, as a settled body is.
+    void rest();
+    /// The largest distance from rest and the largest speed along any axis, over all vertices.
+    float farthest_from_rest() const;
+    float fastest() const;
 
     const std::vector<JellyVertex>& vertices() const { return vertices_; }
     const std::vector<tw::Vec3>& normals() const { return normals_; }
@@ -27,6 +32,8 @@ public:
     const tw::Bounds& bounds() const { return bounds_; }
 
 private:
+    void refresh_surface();  // bounds, normals and tangents from the current positions
+
     std::vector<JellyVertex> vertices_;
     std::vector<std::uint32_t> triangles_;
     std::vector<tw::Vec2> uvs_;

@@ -102,6 +102,22 @@ TEST_F(HostileData, a_category_with_a_count_or_path_out_of_bounds_is_refused_by_
     }
 }
 
+TEST_F(HostileData, a_catalogue_changed_after_a_load_is_read_again_even_at_the_same_size_and_moment) {
+    ASSERT_EQ(studio_refusal(), "");
+    const std::string original = read("catalogue.json");
+    std::string broken = original;
+    const auto at = broken.find("\"count\": ");
+    ASSERT_NE(at, std::string::npos);
+    broken.replace(at + 9, 1, "-");  // a count of -2 instead of 22, the file as long as before
+    ASSERT_EQ(broken.size(), original.size());
+    const auto written = fs::last_write_time(dir / "catalogue.json");
+    write("catalogue.json", broken);
+    fs::last_write_time(dir / "catalogue.json", written);
+    EXPECT_NE(studio_refusal().find("'count'"), std::string::npos) << studio_refusal();
+    write("catalogue.json", original);
+    EXPECT_EQ(studio_refusal(), "");
+}
+
 TEST_F(HostileData, arrays_nested_100000_deep_are_refused_before_anything_walks_them) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     replace_in("scenes/studio.json", "\"pos\": [-1.86, 3.85]", "\"pos\": " + deep);

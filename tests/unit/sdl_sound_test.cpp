@@ -130,4 +130,25 @@ TEST_F(SdlSoundTest, aLiveSoundIsRenderedOnTheAudioThreadUntilItsVoiceStops) {
     EXPECT_EQ(sound.rendered.load(), after_stop);
 }
 
+// Ten loops of three seconds, 0.5 MB each decoded: more than the idle budget once stopped.
+TEST_F(SdlSoundTest, stopped_clips_beyond_the_idle_budget_are_let_go_oldest_first_and_a_playing_one_never) {
+    using tw::sdl::MixerAudio;
+    std::vector<tw::AudioClip> loops;
+    for (int i = 0; i < 10; ++i) loops.push_back(clip("Loop" + std::to_string(i), 3));
+    const int kept_on = audio_->play(loops[0], true, 0);
+    const std::size_t one = audio_->decoded_bytes();
+    ASSERT_GT(one, 400'000u);
+    for (int i = 1; i < 10; ++i) audio_->stop(audio_->play(loops[static_cast<std::size_t>(i)], true, 0));
+    EXPECT_TRUE(audio_->playing(kept_on)) << "a clip that sounds is never let go";
+    EXPECT_LE(audio_->decoded_bytes(), one + MixerAudio::kIdleBytes);
+    EXPECT_GT(audio_->decoded_bytes(), MixerAudio::kIdleBytes - one) << "the budget is kept, not emptied";
+    // The newest stopped clip is still decoded; the oldest one is read again.
+    const std::size_t before = audio_->decoded_bytes();
+    audio_->stop(audio_->play(loops[9], true, 0));
+    EXPECT_EQ(audio_->decoded_bytes(), before);
+    const int again = audio_->play(loops[1], true, 0);
+    EXPECT_TRUE(audio_->playing(again));
+    EXPECT_LE(audio_->decoded_bytes(), 2 * one + MixerAudio::kIdleBytes);
+}
+
 }  // namespace

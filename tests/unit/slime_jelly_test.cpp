@@ -314,7 +314,8 @@ TEST_P(JellyPin, everyFrameOfAScriptedRunMatchesThePlainFrameVertexForVertex) {
         ASSERT_EQ(mesh.lattice() != nullptr, geodesic) << "the geodesic body's normals are summed on its lattice";
         slime::JellyReference reference(mesh);
         int frames_moving = 0;
-        for (int frame = 0; frame < 420; ++frame) {
+        bool was_idle = true;
+        for (int frame = 0; frame < 600; ++frame) {
             const float s = frame * kDt;
             std::vector<Vec3> fingers;
             const bool kneading = frame < 90 || (frame >= 180 && frame < 240) || (frame >= 300 && frame < 330);
@@ -328,6 +329,14 @@ TEST_P(JellyPin, everyFrameOfAScriptedRunMatchesThePlainFrameVertexForVertex) {
             frames(1);
             reference.step(t.bounce, t.stiffness, kDt);
             frames_moving += jelly_->idle() ? 0 : 1;
+            if (jelly_->idle() && !was_idle) {
+                // The body snapped onto rest: only allowed once the plain frame is still to the eye, under a
+                // fifth of a pixel from rest (192 px a unit) and under four pixels a second.
+                ASSERT_LT(reference.farthest_from_rest(), 1e-3f) << t.name << " frame " << frame;
+                ASSERT_LT(reference.fastest(), 2e-2f) << t.name << " frame " << frame;
+                reference.rest();
+            }
+            was_idle = jelly_->idle();
             float worst_position = 0, worst_normal = 0;
             for (std::size_t i = 0; i < mesh.positions().size(); ++i) {
                 worst_position = std::max(worst_position, tw::length(mesh.positions()[i] - reference.vertices()[i].currentVertexPosition));
@@ -344,6 +353,8 @@ TEST_P(JellyPin, everyFrameOfAScriptedRunMatchesThePlainFrameVertexForVertex) {
             }
         }
         EXPECT_GT(frames_moving, 330) << t.name << " rested while it was pressed";
+        // Four and a half seconds after the last finger: a wobble too small to see is no reason to keep drawing.
+        EXPECT_TRUE(jelly_->idle()) << t.name << " still moving at the end";
     }
 }
 
