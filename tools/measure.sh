@@ -194,6 +194,7 @@ if [ -x "$arm_counter" ] && command -v qemu-arm > /dev/null; then
 fi
 
 texture_peak=$(sed -n 's/.*sprite textures: peak \([0-9]*\) kB.*/\1/p' "$work/session.log" | tail -n 1)
+busiest_frame=$(sed -n 's/.*the busiest frame \([0-9]*\) kB.*/\1/p' "$work/session.log" | tail -n 1)
 
 table() {
     echo "$(awk -F= '/^CMAKE_BUILD_TYPE:/ {print $2}' "$build/CMakeCache.txt") build of $(git rev-parse --short HEAD 2> /dev/null || echo "this tree"), $(date -u +%Y-%m-%d):"
@@ -208,7 +209,7 @@ table() {
     echo "| CPU, slime toy left alone after kneading (10 s) | $slime_cpu % of a core | ≤ 5 % |"
     echo "| Install size: stripped binary + resources | $(mb $(((binary + resources) / 1024))) MB ($(mb $((binary / 1024))) + $(mb $((resources / 1024))), sounds $(mb $((sounds / 1024)))) | ≤ 12 MB |"
     echo "| Start-up to the first frame (median of 5) | $((game_startup / 1000)) ms, bare SDL window $((bare_startup / 1000)) ms ($(awk -v a="$game_startup" -v b="$bare_startup" 'BEGIN {printf "%.2f", a / b}') x) | ≤ 1.5 x |"
-    echo "| Sprite pictures alive at most ($rounds-round session) | $(mb "${texture_peak:-0}") MB | ≤ 32 MB |"
+    echo "| Sprite pictures alive at most ($rounds-round session; GPU bytes) | $(mb "${texture_peak:-0}") MB (the busiest frame draws $(mb "${busiest_frame:-0}") MB) | the cache's budget |"
     echo "| Studio: load asked to first frame (headless) | $studio_load_ms | ≤ 50 ms |"
     echo "| Studio: load asked to first frame in the window (median of 5) | ${studio_window:-?} | ≤ 50 ms |"
     echo "| Slime kneaded in the window, wall time (Mesa's software GL draws the pixels) | ${slime_window:-?} | - |"

@@ -35,7 +35,9 @@ const AlphaMask* alpha_mask(const Sprite& sprite) {
     static std::map<std::string, std::unique_ptr<AlphaMask>> masks;
     const std::string file = sprite.file.string();
     if (auto it = masks.find(file); it != masks.end()) return it->second.get();
-    auto mask = read_alpha(file);
+    // A picture kept as planes is opaque by the baker's word: nothing to read.
+    auto mask = sprite.planes ? std::make_unique<AlphaMask>(AlphaMask{sprite.width, sprite.height, {}, true})
+                              : read_alpha(file);
     if (!mask) Log::line("sprite picture unreadable: " + sprite.path);
     return masks.emplace(file, std::move(mask)).first->second.get();
 }

@@ -172,6 +172,7 @@ const Sprite* Resources::sprite(std::string_view path) {
         if (auto p = m->find("pivot"); p != m->end() && p->is_array() && p->size() == 2)
             s->pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
         s->slice = m->value("slice", 0);
+        s->planes = m->value("planes", false);
     }
     return sprites_.emplace(std::string(path), std::move(s)).first->second.get();
 }

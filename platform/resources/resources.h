@@ -23,6 +23,9 @@ struct Sprite {
     float ppu = 100;            ///< pixels per world unit
     Vec2 pivot{0.5f, 0.5f};     ///< normalised, x from the left, y from the top
     int slice = 0;              ///< nine-slice border in pixels
+    /// Opaque and large (the baker says so): kept on the GPU as planes, brightness at full
+    /// resolution and colour at half, not as RGBA.
+    bool planes = false;
     Vec2 world_size() const { return {width / ppu, height / ppu}; }
 };
 

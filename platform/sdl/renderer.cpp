@@ -159,7 +159,12 @@ void Renderer::load_pictures_ahead(const std::vector<Drawable>& list) {
         if (const auto w = picture_of(d)) wanted_.push_back(*w);
         look_ = {};
     }
-    sprites_.load_ahead(wanted_, frame_);
+    // The first frame of a new screen: what the last one showed and this one does not goes now,
+    // before the new screen's pictures are read, not 2 s later on top of them.
+    const Scene* scene = SceneManager::main().current();
+    const bool new_screen = scene != shown_scene_;
+    shown_scene_ = scene;
+    sprites_.load_ahead(wanted_, frame_, new_screen);
 }
 
 std::optional<TextureCache::Wanted> Renderer::picture_of(const Drawable& d) const {
@@ -446,12 +451,6 @@ void Renderer::text(std::string_view words, float pixels, Color c, bool bold, SD
 }
 
 void Renderer::end_frame() {
-    // The first frame of a new screen: what the last one showed and this one did not goes now,
-    // not 2 s later on top of the new screen's pictures.
-    if (const Scene* scene = SceneManager::main().current(); scene != shown_scene_) {
-        shown_scene_ = scene;
-        sprites_.forget_not_drawn_since(frame_);
-    }
     if (frame_ % 60 != 0) return;
     sprites_.forget_unused(frame_);
     for (auto it = texts_.begin(); it != texts_.end();) {

@@ -243,7 +243,8 @@ Window::~Window() {
     if (renderer_) {
         const TextureCache& t = renderer_->sprite_textures();
         Log::line("sprite textures: peak " + std::to_string(t.peak_bytes() >> 10) + " kB of a " +
-                  std::to_string(t.budget() >> 10) + " kB budget");
+                  std::to_string(t.budget() >> 10) + " kB budget, the busiest frame " +
+                  std::to_string(t.busiest_frame_bytes() >> 10) + " kB");
     }
     canvas_.reset();
     renderer_.reset();

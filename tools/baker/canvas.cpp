@@ -75,6 +75,7 @@ struct SpriteRecord {
     double ppu;
     double pivot_x, pivot_y;
     int slice;
+    bool planes;  ///< the file holds planes (png_file.h), not RGBA
 };
 
 /// folder ("" for the top level) -> sprite name -> record; filled from every family's thread.
@@ -126,12 +127,12 @@ Box drawn_box(cairo_surface_t* s, int margin) {
             std::min(h - 1, b.y1 + margin)};
 }
 
-void write_png(cairo_surface_t* s, const std::filesystem::path& file) {
+bool write_png(cairo_surface_t* s, const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec && !std::filesystem::is_directory(file.parent_path()))
         throw std::runtime_error("baker: cannot create " + file.parent_path().string() + ": " + ec.message());
-    save_png(s, file);
+    return save_png(s, file);
 }
 }  // namespace
 
@@ -162,8 +163,9 @@ void Canvas::save(const BakeContext& ctx, const std::string& path, const SpriteM
     Box box{0, 0, width_ - 1, height_ - 1};
     if (meta.trim) box = drawn_box(surface_, 2);
     const int w = box.x1 - box.x0 + 1, h = box.y1 - box.y0 + 1;
+    bool planes = false;
     if (w == width_ && h == height_) {
-        write_png(surface_, file);
+        planes = write_png(surface_, file);
     } else {
         cairo_surface_t* crop = cairo_surface_create_for_rectangle(surface_, box.x0, box.y0, w, h);
         cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -174,14 +176,14 @@ void Canvas::save(const BakeContext& ctx, const std::string& path, const SpriteM
         cairo_destroy(cr);
         cairo_surface_destroy(crop);
         try {
-            write_png(copy, file);
+            planes = write_png(copy, file);
         } catch (...) {
             cairo_surface_destroy(copy);
             throw;
         }
         cairo_surface_destroy(copy);
     }
-    remember(path, SpriteRecord{meta.ppu, (ox - box.x0) / w, (oy - box.y0) / h, meta.slice});
+    remember(path, SpriteRecord{meta.ppu, (ox - box.x0) / w, (oy - box.y0) / h, meta.slice, planes});
 }
 
 void write_sprite_metadata(const BakeContext& ctx) {
@@ -198,6 +200,7 @@ void write_sprite_metadata(const BakeContext& ctx) {
             const double px = rounded(rec.pivot_x), py = rounded(rec.pivot_y);
             if (px != 0.5 || py != 0.5) entry["pivot"] = {px, py};
             if (rec.slice != 0) entry["slice"] = rec.slice;
+            if (rec.planes) entry["planes"] = true;
             text += (first ? "\n " : ",\n ") + nlohmann::json(name).dump() + ": " + entry.dump();
             first = false;
         }

@@ -3,6 +3,7 @@
 #include <libimagequant.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -74,6 +75,15 @@ bool quantise(Encoded& e) {
     return ok;
 }
 
+/// Opaque as written: every palette entry, or every pixel, fully opaque.
+bool opaque(const Encoded& e) {
+    const auto full = [](png_byte a) { return a == 255; };
+    if (e.indexed) return std::all_of(e.alpha.begin(), e.alpha.end(), full);
+    for (std::size_t i = 3; i < e.pixels.size(); i += 4)
+        if (e.pixels[i] != 255) return false;
+    return true;
+}
+
 void write(const Encoded& e, const std::filesystem::path& file) {
     std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
     if (!out) throw std::runtime_error("baker: cannot write " + file.string());
@@ -90,7 +100,8 @@ void write(const Encoded& e, const std::filesystem::path& file) {
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (e.indexed) {
         png_set_PLTE(png, info, e.palette.data(), static_cast<int>(e.palette.size()));
-        png_set_tRNS(png, info, e.alpha.data(), static_cast<int>(e.alpha.size()), nullptr);
+        // An opaque picture has no alpha to keep (and reads as opaque without looking at its pixels).
+        if (!opaque(e)) png_set_tRNS(png, info, e.alpha.data(), static_cast<int>(e.alpha.size()), nullptr);
     }
     png_write_info(png, info);
     const std::size_t row_bytes = static_cast<std::size_t>(e.width) * (e.indexed ? 1 : 4);
@@ -102,13 +113,14 @@ void write(const Encoded& e, const std::filesystem::path& file) {
 
 }  // namespace
 
-void save_png(cairo_surface_t* surface, const std::filesystem::path& file) {
+bool save_png(cairo_surface_t* surface, const std::filesystem::path& file) {
     Encoded e;
     e.width = cairo_image_surface_get_width(surface);
     e.height = cairo_image_surface_get_height(surface);
     e.pixels = straight_rgba(surface, e.width, e.height);
     quantise(e);  // stays full colour when the palette would show
     write(e, file);
+    return opaque(e) && static_cast<long>(e.width) * e.height >= kPlanesMinPixels;
 }
 
 }  // namespace baker

@@ -18,7 +18,14 @@ inline constexpr int kPaletteEnoughQuality = 92;
 /// that full dithering adds to flat fills.
 inline constexpr float kPaletteDithering = 0.5f;
 
-/// Writes an ARGB32 Cairo surface to `file`; throws when it cannot be written.
-void save_png(cairo_surface_t* surface, const std::filesystem::path& file);
+/// Opaque pictures from this many pixels on (the full-screen rooms and backdrops, not an icon)
+/// are marked for the game to keep as planes: brightness at full resolution, colour at half,
+/// 1.5 bytes a pixel on the GPU instead of 4. The file stays the palette PNG: the planes of
+/// flat art compress to half again as much, and the game makes them from the palette cheaply.
+inline constexpr long kPlanesMinPixels = 1000L * 1000L;
+
+/// Writes an ARGB32 Cairo surface to `file`; throws when it cannot be written. True when the
+/// picture is opaque and large enough to be kept as planes, which its sprite record then says.
+bool save_png(cairo_surface_t* surface, const std::filesystem::path& file);
 
 }  // namespace baker
